@@ -1,0 +1,21 @@
+# holdout_library(NAME DIR <dir> [DEPS <targets>...])
+#   A static library of every .cpp below <dir>; its include root is src/.
+function(holdout_library name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_definitions(${name} PUBLIC HOLDOUT_ASSET_DIR="${HOLDOUT_ASSET_DIR}")
+endfunction()
+
+# holdout_test(NAME DIR <dir> [DEPS <targets>...])
+#   One GoogleTest executable of every .cpp below <dir>, registered case by case with CTest.
+function(holdout_test name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

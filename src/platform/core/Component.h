@@ -1,0 +1,68 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. The engine calls the hooks in this order:
+// Awake and OnEnable when the object first becomes active in the hierarchy (OnEnable again on
+// every later activation), Start once before the first Update, then Update and LateUpdate each
+// frame, OnDisable on deactivation, and OnDestroy at the end of the frame in which the object
+// was destroyed (only for components that had woken).
+
+#include <string>
+
+#include "platform/core/Routine.h"
+
+namespace holdout {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // Routines run on the owner's schedule and end when it is deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Makes the next activation run Start again: pooled objects that need a fresh start use it.
+    void ResetStart() { started_ = false; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    void Attach(GameObject* owner) { owner_ = owner; }
+    void Wake();
+    void RunEnable();
+    void RunDisable();
+    void RunStart();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet answered it
+};
+
+}  // namespace holdout

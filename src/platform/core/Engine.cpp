@@ -1,0 +1,122 @@
+#include "platform/core/Engine.h"
+
+#include <cassert>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace holdout {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+    assert(current == nullptr && "one engine at a time");
+    current = this;
+    scenes_.sceneLoaded.Add([this](Scene& s) { ForEachSystem([&](EngineSystem& sys) { sys.OnSceneLoaded(s); }); });
+    scenes_.sceneUnloading.Add([this](Scene& s) { ForEachSystem([&](EngineSystem& sys) { sys.OnSceneUnloading(s); }); });
+}
+
+Engine::~Engine() {
+    Shutdown();
+    current = nullptr;
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    ForEachSystem([](EngineSystem& sys) { sys.OnShutdown(); });
+    scenes_.UnloadAll();
+    // Systems go last: the objects' destruction steps may still have talked to them.
+    systems_.clear();
+}
+
+Engine& Engine::Current() {
+    assert(current != nullptr && "no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Step(double realSeconds) {
+    clock_.Advance(realSeconds);
+    ForEachSystem([](EngineSystem& sys) { sys.BeforeUpdate(); });
+    RunStarts();
+    RunUpdates(false);
+    routines_.ResumeAfterUpdate();
+    ForEachSystem([](EngineSystem& sys) { sys.AfterUpdate(); });
+    ForEachSystem([](EngineSystem& sys) { sys.Physics(); });
+    RunUpdates(true);
+    ForEachSystem([](EngineSystem& sys) { sys.Render(); });
+    routines_.ResumeEndOfFrame();
+    ProcessDestroyQueue();
+    scenes_.ProcessPending();
+    ForEachSystem([](EngineSystem& sys) { sys.EndFrame(); });
+}
+
+// Start runs for every component that is active and not yet started, before any Update.
+void Engine::RunStarts() {
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        const auto& objects = scene->objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject& o = *objects[i];
+            if (!o.activeInHierarchy()) continue;
+            for (std::size_t c = 0; c < o.components().size(); ++c) {
+                Component& comp = *o.components()[c];
+                if (!comp.started() && comp.isActiveAndEnabled()) comp.RunStart();
+            }
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        const auto& objects = scene->objects();
+        std::size_t count = objects.size();  // objects made this frame update from the next
+        for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
+            GameObject& o = *objects[i];
+            if (!o.activeInHierarchy()) continue;
+            std::size_t n = o.components().size();
+            for (std::size_t c = 0; c < n; ++c) {
+                Component& comp = *o.components()[c];
+                if (!comp.started() || !comp.isActiveAndEnabled()) continue;
+                if (late) {
+                    comp.LateUpdate();
+                } else {
+                    comp.Update();
+                }
+            }
+        }
+    }
+}
+
+void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
+    if (object.destroyPending()) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({ObjectRef(object), clock_.time() + delaySeconds});
+        return;
+    }
+    object.MarkDestroyed();
+    destroyQueue_.push_back(ObjectRef(object));
+}
+
+void Engine::ProcessDestroyQueue() {
+    std::erase_if(delayedDestroys_, [this](DelayedDestroy& d) {
+        GameObject* o = d.object.Get();
+        if (!o) return true;
+        if (clock_.time() < d.atTime) return false;
+        QueueDestroy(*o, 0);
+        return true;
+    });
+    // Destruction steps may destroy more objects; they go in the same frame.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (ObjectRef& ref : queue)
+            if (GameObject* o = ref.Get()) o->RunDestroy();
+        for (Scene* scene : scenes_.LoadedScenes()) scene->RemoveDestroyed();
+    }
+}
+
+}  // namespace holdout

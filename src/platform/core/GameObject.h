@@ -1,0 +1,140 @@
+#pragma once
+// A named object in a scene: a Transform, children and components. Created through a Scene
+// (or Instantiate), destroyed with Destroy at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Transform.h"
+
+namespace holdout {
+
+class Scene;
+
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    ObjectHandle handle() const { return handle_; }
+    bool destroyPending() const { return destroyPending_; }
+    bool destroyed() const { return destroyRan_; }  // its destruction steps have run
+    // "Scene/Parent/Child", the names from the root down.
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    // Takes a component built elsewhere (the template registry builds them by type name).
+    Component& AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first from this object, active objects only unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children())
+            if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Active objects of every loaded scene (the persistent one included), in creation order.
+    static GameObject* Find(std::string_view nameOrPathSuffix);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Does this object's path end with the given names ("Info" or "No_Main/Info")?
+    bool MatchesPath(std::string_view nameOrPathSuffix) const;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Engine;
+    friend void DontDestroyOnLoad(GameObject&);
+
+    Component& Attach(std::unique_ptr<Component> component);
+    void RefreshActive(bool parentActive);
+    void MarkDestroyed();
+    void RunDestroy();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+    bool destroyRan_ = false;
+    Scene* scene_;
+    ObjectHandle handle_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Destroys the object and its children at the end of this frame (after `delay` game seconds).
+void Destroy(GameObject& object, float delay = 0);
+// Moves a root object, with its children, into the scene that survives scene loads.
+void DontDestroyOnLoad(GameObject& object);
+// A new object in the active scene (or under `parent`).
+GameObject& Instantiate(std::string name, Transform* parent = nullptr);
+
+template <class T>
+void Ref<T>::Reset(T* target) {
+    static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>);
+    ptr_ = target;
+    if (!target) {
+        handle_ = {};
+    } else if constexpr (std::is_same_v<T, GameObject>) {
+        handle_ = target->handle();
+    } else {
+        handle_ = target->gameObject().handle();
+    }
+}
+
+}  // namespace holdout

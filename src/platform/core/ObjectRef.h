@@ -1,0 +1,55 @@
+#pragma once
+// Weak handles to game objects and their components. A handle carries a slot index and a
+// generation; once the object is destroyed the slot's generation moves on, so a stale handle
+// reads as dead instead of dangling.
+
+#include <cstdint>
+#include <type_traits>
+
+namespace holdout {
+
+class GameObject;
+class Component;
+
+struct ObjectHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 never names a live object
+
+    bool operator==(const ObjectHandle&) const = default;
+};
+
+// Slot table behind every handle. Game code never calls it directly.
+class ObjectRegistry {
+public:
+    static ObjectHandle Register(GameObject* object);
+    static void Unregister(ObjectHandle handle);
+    static GameObject* Resolve(ObjectHandle handle);
+    static std::size_t LiveCount();
+};
+
+// Weak reference to a GameObject or to a component of one. The component lives exactly as long
+// as its object, so the object's handle decides for both.
+template <class T = GameObject>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* target) { Reset(target); }  // NOLINT: implicit by design, like a pointer
+    Ref(T& target) { Reset(&target); }  // NOLINT
+
+    void Reset(T* target = nullptr);
+    bool Alive() const { return ptr_ != nullptr && ObjectRegistry::Resolve(handle_) != nullptr; }
+    T* Get() const { return Alive() ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Alive(); }
+    ObjectHandle handle() const { return handle_; }
+    bool operator==(const Ref& o) const { return handle_ == o.handle_ && ptr_ == o.ptr_; }
+    bool operator==(const T* o) const { return Get() == o; }
+
+private:
+    ObjectHandle handle_;
+    T* ptr_ = nullptr;
+};
+
+using ObjectRef = Ref<GameObject>;
+
+}  // namespace holdout

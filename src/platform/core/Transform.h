@@ -1,0 +1,68 @@
+#pragma once
+// Position, rotation (degrees about the screen's normal) and scale of a GameObject, relative to
+// its parent. Children are kept in sibling order, which is also the UI's drawing order.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vec2.h"
+
+namespace holdout {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec2 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec2 localScale() const { return localScale_; }
+    void SetLocalScale(Vec2 s) { localScale_ = s; }
+
+    // World space.
+    Vec2 position() const;
+    void SetPosition(Vec2 world);
+    float rotation() const;
+    void SetRotation(float degrees);
+    Vec2 lossyScale() const;
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world position unless told otherwise. A parent in another scene takes the
+    // object into that scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingCount()) - 1); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Child by name or slash-separated path ("No_Main/Info"), active or not.
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    std::size_t SiblingCount() const;
+    void DetachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec2 localPosition_;
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+};
+
+}  // namespace holdout

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace holdout {
+namespace {
+
+// Records every hook it receives into a shared journal.
+struct Recorder : Component {
+    explicit Recorder(std::vector<std::string>& journal, std::string id = "") : log(journal), id(std::move(id)) {}
+    void Awake() override { log.push_back(id + "Awake"); }
+    void OnEnable() override { log.push_back(id + "OnEnable"); }
+    void Start() override { log.push_back(id + "Start"); }
+    void Update() override { log.push_back(id + "Update"); }
+    void LateUpdate() override { log.push_back(id + "LateUpdate"); }
+    void OnDisable() override { log.push_back(id + "OnDisable"); }
+    void OnDestroy() override { log.push_back(id + "OnDestroy"); }
+    std::vector<std::string>& log;
+    std::string id;
+};
+
+struct EngineFixture : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the engine: its shutdown still reports
+    Engine engine;
+    Scene* scene = nullptr;
+    void SetUp() override {
+        engine.scenes().Register({"Test", 0, {}});
+        engine.scenes().LoadSceneNow("Test");
+        scene = engine.scenes().activeScene();
+    }
+    void Frame() { engine.Step(1.0 / 60); }
+};
+
+using Lifecycle = EngineFixture;
+
+TEST_F(Lifecycle, HooksRunInOrderOverFramesAndDestruction) {
+    GameObject& o = scene->CreateObject("A");
+    o.AddComponent<Recorder>(journal);
+    Frame();
+    Frame();
+    Destroy(o);
+    Frame();
+    std::vector<std::string> expected{"Awake",  "OnEnable",   "Start",     "Update",   "LateUpdate",
+                                      "Update", "LateUpdate", "Update",    "LateUpdate", "OnDisable",
+                                      "OnDestroy"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, InactiveParentHoldsChildUntilActivated) {
+    GameObject& parent = scene->CreateObject("P");
+    parent.SetActive(false);
+    GameObject& child = scene->CreateObject("C", &parent.transform());
+    child.AddComponent<Recorder>(journal);
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Awake", "OnEnable"}));
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable"}));
+}
+
+TEST_F(Lifecycle, ComponentThatNeverWokeGetsNoDestroy) {
+    GameObject& o = scene->CreateObject("A");
+    o.SetActive(false);
+    o.AddComponent<Recorder>(journal);
+    Destroy(o);
+    Frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Lifecycle, RefSurvivesDestructionAsDead) {
+    GameObject& o = scene->CreateObject("A");
+    Recorder& r = o.AddComponent<Recorder>(journal);
+    ObjectRef ref(o);
+    Ref<Recorder> cref(r);
+    Destroy(o);
+    EXPECT_TRUE(ref.Alive()) << "destruction waits for the end of the frame";
+    Frame();
+    EXPECT_FALSE(ref.Alive());
+    EXPECT_EQ(cref.Get(), nullptr);
+    // The slot is reused by the next object, but the old handle stays dead.
+    GameObject& again = scene->CreateObject("B");
+    EXPECT_EQ(again.handle().index, ref.handle().index);
+    EXPECT_FALSE(ref.Alive());
+}
+
+TEST_F(Lifecycle, DestroyingParentTakesChildrenOnce) {
+    GameObject& parent = scene->CreateObject("P");
+    GameObject& child = scene->CreateObject("C", &parent.transform());
+    child.AddComponent<Recorder>(journal);
+    Destroy(parent);
+    Destroy(child);
+    Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnDestroy"), 1);
+    EXPECT_EQ(scene->objectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DelayedDestroyFollowsGameTime) {
+    GameObject& o = scene->CreateObject("A");
+    ObjectRef ref(o);
+    Destroy(o, 0.5f);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_TRUE(ref.Alive());
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_FALSE(ref.Alive());
+}
+
+TEST_F(Lifecycle, FindByNamePathAndTagSeesActiveObjectsOnly) {
+    GameObject& main = scene->CreateObject("No_Main");
+    GameObject& info = scene->CreateObject("Info", &main.transform());
+    GameObject& other = scene->CreateObject("Info");
+    other.SetTag("Enemy");
+    EXPECT_EQ(GameObject::Find("No_Main/Info"), &info);
+    EXPECT_EQ(GameObject::Find("Info"), &info);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), &other);
+    main.SetActive(false);
+    EXPECT_EQ(GameObject::Find("No_Main/Info"), nullptr);
+    EXPECT_EQ(main.transform().Find("Info"), &info.transform()) << "child lookup sees inactive objects";
+    other.SetActive(false);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Enemy").empty());
+}
+
+TEST_F(Lifecycle, GetComponentInChildrenSkipsInactiveUnlessAsked) {
+    GameObject& root = scene->CreateObject("R");
+    GameObject& child = scene->CreateObject("C", &root.transform());
+    Recorder& r = child.AddComponent<Recorder>(journal);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &r);
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &r);
+}
+
+TEST_F(Lifecycle, WorldPositionFollowsParentRotationAndScale) {
+    GameObject& parent = scene->CreateObject("P");
+    parent.transform().SetLocalPosition({10, 0});
+    parent.transform().SetLocalRotation(90);
+    parent.transform().SetLocalScale({2, 2});
+    GameObject& child = scene->CreateObject("C", &parent.transform());
+    child.transform().SetLocalPosition({1, 0});
+    EXPECT_NEAR(child.transform().position().x, 10, 1e-4);
+    EXPECT_NEAR(child.transform().position().y, 2, 1e-4);
+    child.transform().SetPosition({0, 0});
+    EXPECT_NEAR(child.transform().position().x, 0, 1e-4);
+    EXPECT_NEAR(child.transform().position().y, 0, 1e-4);
+}
+
+}  // namespace
+}  // namespace holdout
