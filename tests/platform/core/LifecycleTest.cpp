@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/EngineFixture.h"
 
 namespace holdout {
 namespace {
@@ -24,19 +25,7 @@ struct Recorder : Component {
     std::string id;
 };
 
-struct EngineFixture : ::testing::Test {
-    std::vector<std::string> journal;  // outlives the engine: its shutdown still reports
-    Engine engine;
-    Scene* scene = nullptr;
-    void SetUp() override {
-        engine.scenes().Register({"Test", 0, {}});
-        engine.scenes().LoadSceneNow("Test");
-        scene = engine.scenes().activeScene();
-    }
-    void Frame() { engine.Step(1.0 / 60); }
-};
-
-using Lifecycle = EngineFixture;
+using Lifecycle = testing::EngineFixture;
 
 TEST_F(Lifecycle, HooksRunInOrderOverFramesAndDestruction) {
     GameObject& o = scene->CreateObject("A");
