@@ -8,6 +8,7 @@
 #include "app/HeadlessHost.h"
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
+#include "common/RandomCenter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -59,6 +60,7 @@ int RunHeadless(Engine& engine, const LaunchOptions& options) {
 
 int RunGame(const LaunchOptions& options) {
     Engine engine;
+    if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
     if (!LoadFirstScene(engine, options)) return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");
     return RunHeadless(engine, options);
