@@ -6,6 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/store/ProfileJson.h"
+#include "platform/store/ProfileStore.h"
 
 namespace holdout {
 namespace {
@@ -58,6 +60,7 @@ nlohmann::ordered_json MakeDump() {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects);
     dump["objects"] = std::move(objects);
+    if (ProfileStore::HasCurrent()) dump["profile"] = ProfileToJson(ProfileStore::Current());
     nlohmann::ordered_json log = nlohmann::ordered_json::array();
     for (const LogLine& line : Log::Recent(kLogLines)) log.push_back({{"level", LevelName(line.level)}, {"text", line.text}});
     dump["log"] = std::move(log);

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +10,12 @@
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
 #include "common/RandomCenter.h"
+#include "platform/store/ProfileAutosave.h"
+#include "platform/store/ProfileDatabase.h"
+#include "platform/store/ProfileJson.h"
+#include "platform/store/ProfileLocation.h"
+#include "platform/store/ProfileStore.h"
+#include "profile/ProfileKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -56,10 +63,39 @@ int RunHeadless(Engine& engine, const LaunchOptions& options) {
     return 0;
 }
 
+std::unique_ptr<ProfileDatabase> OpenProfile(const LaunchOptions& options) {
+    std::filesystem::path file = options.profilePath ? std::filesystem::path(*options.profilePath) : ProfileLocation::Default();
+    if (file.empty()) {
+        Log::Error("no place for the profile: set HOME or XDG_DATA_HOME, or pass --profile FILE");
+        return nullptr;
+    }
+    return ProfileDatabase::Open(file);
+}
+
+// --set KEY=VALUE, typed by the key catalogue, before the first frame.
+std::string ApplyAssignments(const LaunchOptions& options) {
+    for (const std::string& assignment : options.assignments)
+        if (std::optional<std::string> refused = ApplyAssignment(assignment)) return "--set " + assignment + ": " + *refused;
+    return "";
+}
+
 }  // namespace
 
+int PrintProfile(const LaunchOptions& options) {
+    std::unique_ptr<ProfileDatabase> profile = OpenProfile(options);
+    if (!profile) return Fail("cannot open the profile");
+    std::printf("%s\n", ProfileToJson(*profile).dump(2).c_str());
+    return 0;
+}
+
 int RunGame(const LaunchOptions& options) {
+    std::unique_ptr<ProfileDatabase> profile = OpenProfile(options);  // outlives the engine's last save
+    if (!profile) return Fail("cannot open the profile");
+    ProfileStore::Install(*profile);
+    if (std::string error = ApplyAssignments(options); !error.empty()) return Fail(error);
+
     Engine engine;
+    engine.AddSystem<ProfileAutosave>();
     if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
     if (!LoadFirstScene(engine, options)) return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");

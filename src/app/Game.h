@@ -8,5 +8,7 @@ namespace holdout {
 
 // Returns the process exit code: 0 ran to the end, 1 the run failed (message on stderr).
 int RunGame(const LaunchOptions& options);
+// --print-profile: every stored key as one JSON object on stdout.
+int PrintProfile(const LaunchOptions& options);
 
 }  // namespace holdout

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "holdout: %s\n%s", parsed.error.c_str(), holdout::UsageText());
         return 2;
     }
+    if (parsed.options.printProfile) return holdout::PrintProfile(parsed.options);
     return holdout::RunGame(parsed.options);
 }

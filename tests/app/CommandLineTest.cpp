@@ -48,6 +48,17 @@ TEST_F(CommandLine, HeadlessRunWritesADump) {
     EXPECT_TRUE(dump["objects"].is_array());
 }
 
+TEST_F(CommandLine, SetWritesTypedKeysThatPrintProfileShows) {
+    ProcessResult run = Holdout("--headless --profile " + Path("p.db") + " --set Money=123 --set NumberGun=13a00 --set Machine1Damage=1.25 --frames 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ProcessResult print = Holdout("--profile " + Path("p.db") + " --print-profile");
+    ASSERT_EQ(print.exitCode, 0) << print.output;
+    nlohmann::json profile = nlohmann::json::parse(print.output);
+    EXPECT_EQ(profile["Money"], 123);
+    EXPECT_EQ(profile["NumberGun"], "13a00");
+    EXPECT_EQ(profile["Machine1Damage"], 1.25);
+}
+
 TEST_F(CommandLine, FailuresExitNonZeroWithAClearMessage) {
     struct Case {
         std::string args;
@@ -62,6 +73,8 @@ TEST_F(CommandLine, FailuresExitNonZeroWithAClearMessage) {
         {"--headless --frames 1 --bogus", 2, "unknown option '--bogus'"},
         {"--headless --frames 1 --script " + Path("bad.txt"), 1, "bad.txt:2: unknown verb 'warp'"},
         {"--headless --frames 30 --script " + Path("ghost.txt"), 1, "ghost.txt:1: no active object named 'Ghost'"},
+        {"--headless --frames 1 --set Money=abc", 1, "--set Money=abc: profile key 'Money' takes a value of type integer"},
+        {"--headless --frames 1 --set Nope=1", 1, "'Nope' is not a profile key"},
     };
     for (const Case& c : cases) {
         ProcessResult r = Holdout("--profile " + Path("p.db") + " " + c.args);
