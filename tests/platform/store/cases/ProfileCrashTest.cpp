@@ -116,7 +116,7 @@ struct KillMoment {
 };
 
 // Kills the writer at moments from before its first save to deep into its run, on the same file.
-// The moments count saves rather than time, so a slow machine (or a sanitizer) moves them not.
+// The moments count saves rather than time, so a slow machine or a sanitizer does not shift them.
 TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
     TempDir dir;
     std::filesystem::path file = dir / "profile.db";
