@@ -5,7 +5,14 @@
 
 namespace holdout {
 
-ProfileAutosave::~ProfileAutosave() { ProfileStore::Flush(); }
+namespace {
+// Nothing to save while no profile is installed (and no stand-in to wake for it).
+void SaveInstalled() {
+    if (ProfileStore::HasCurrent()) ProfileStore::Flush();
+}
+}  // namespace
+
+ProfileAutosave::~ProfileAutosave() { SaveInstalled(); }
 
 void ProfileAutosave::EndFrame() {
     if (Engine::Current().clock().realtimeSinceStartup() - lastSave_ >= interval_) Save();
@@ -17,7 +24,7 @@ void ProfileAutosave::OnShutdown() { Save(); }
 
 void ProfileAutosave::Save() {
     lastSave_ = Engine::HasCurrent() ? Engine::Current().clock().realtimeSinceStartup() : 0;
-    ProfileStore::Flush();
+    SaveInstalled();
 }
 
 }  // namespace holdout

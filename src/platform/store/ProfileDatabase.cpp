@@ -80,11 +80,15 @@ bool ProfileDatabase::Attach(const std::string& path) {
 bool ProfileDatabase::OpenChecked(const std::string& path) {
     if (db_.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) return Fail("could not be opened");
     ProfileCheck check = ProfileSchema::Inspect(db_);
-    if (check.verdict == ProfileVerdict::Unavailable) return Fail("could not be read (" + check.reason + ")");
+    if (check.verdict == ProfileVerdict::Unavailable) return Fail("could not be read");
     if (check.verdict == ProfileVerdict::NotProfile || check.verdict == ProfileVerdict::Corrupt) {
         db_.Close();
         std::optional<std::filesystem::path> aside = ProfileQuarantine::MoveAside(file_);
-        if (!aside) return Fail("is unusable (" + check.reason + ") and could not be moved aside; it is left as it is");
+        if (!aside) {
+            Log::Error("profile " + file_.string() + " is unusable: " + check.reason +
+                       ". It could not be moved aside either, so it is left as it is");
+            return false;
+        }
         Log::Error("profile " + file_.string() + " is unusable: " + check.reason + ". Kept as " + aside->string() +
                    "; starting a fresh profile");
         if (db_.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) return Fail("could not be created");

@@ -32,6 +32,9 @@ public:
     static void Uninstall();
     static ProfileDatabase& Current();
     static bool HasCurrent();
+
+private:
+    friend class ProfileDatabase;
     // Called by a closing profile.
     static void Forget(const ProfileDatabase& profile);
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/SqliteDb.h"
@@ -43,13 +44,15 @@ public:
     }
     bool running() const { return pid_ > 0; }
 
-    // Reads the rounds it reports as saved for `duration`.
-    void Watch(std::chrono::milliseconds duration) {
-        auto until = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < until) {
+    // Reads its reports until it has saved `count` rounds; false if that takes too long.
+    bool WaitForSaves(int count) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (saves_ < count) {
             pollfd ready{out_, POLLIN, 0};
-            if (poll(&ready, 1, 1) > 0 && !ReadSome()) return;
+            if (std::chrono::steady_clock::now() > until) return false;
+            if (poll(&ready, 1, 10) > 0 && !ReadSome()) return false;
         }
+        return true;
     }
     // SIGKILL, then the reports it wrote before it died.
     void Kill() {
@@ -71,6 +74,7 @@ private:
                 continue;
             }
             lastSaved_ = std::stoi(line_);
+            ++saves_;
             line_.clear();
         }
         return true;
@@ -80,6 +84,7 @@ private:
     int out_ = -1;
     std::string line_;
     int lastSaved_ = 0;
+    int saves_ = 0;
 };
 
 std::string IntegrityOf(const std::filesystem::path& file) {
@@ -105,24 +110,35 @@ int CompleteRound(const ProfileDatabase& profile) {
     return round;
 }
 
+struct KillMoment {
+    int saves;  // saves the writer reports first (0: kill it as it starts)
+    int thenMicroseconds;  // and the time after that, to land inside the next save
+};
+
 // Kills the writer at moments from before its first save to deep into its run, on the same file.
+// The moments count saves rather than time, so a slow machine or a sanitizer does not shift them.
 TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
     TempDir dir;
     std::filesystem::path file = dir / "profile.db";
     int previous = 0;
-    for (int delayMs : {0, 2, 5, 11, 23, 37, 61, 97, 150, 230}) {
+    for (KillMoment moment : {KillMoment{0, 0}, KillMoment{0, 3000}, KillMoment{1, 0}, KillMoment{1, 500},
+                              KillMoment{2, 1500}, KillMoment{3, 0}, KillMoment{5, 2500}, KillMoment{8, 700},
+                              KillMoment{13, 3100}, KillMoment{21, 1200}}) {
         CrashWriter writer(file);
         ASSERT_TRUE(writer.running());
-        writer.Watch(std::chrono::milliseconds(delayMs));
+        ASSERT_TRUE(writer.WaitForSaves(moment.saves));
+        std::this_thread::sleep_for(std::chrono::microseconds(moment.thenMicroseconds));
         writer.Kill();
 
-        ASSERT_EQ(IntegrityOf(file), "ok") << "killed after " << delayMs << " ms";
+        std::string when = "killed after " + std::to_string(moment.saves) + " saves";
+        ASSERT_EQ(IntegrityOf(file), "ok") << when;
         auto profile = ProfileDatabase::Open(file);
         ASSERT_TRUE(profile);
         int round = CompleteRound(*profile);
         // A save it reported is kept; the one it was in may or may not have landed whole.
-        EXPECT_GE(round, std::max(previous, writer.lastSavedRound())) << "killed after " << delayMs << " ms";
-        EXPECT_LE(round, std::max(previous, writer.lastSavedRound()) + 1) << "killed after " << delayMs << " ms";
+        int reported = std::max(previous, writer.lastSavedRound());
+        EXPECT_GE(round, reported) << when;
+        EXPECT_LE(round, reported + 1) << when;
         previous = round;
     }
     EXPECT_GT(previous, 10);  // the kills did land among saves
