@@ -82,6 +82,7 @@ std::string ApplyAssignments(const LaunchOptions& options) {
 }  // namespace
 
 int PrintProfile(const LaunchOptions& options) {
+    if (!std::filesystem::exists(*options.profilePath)) return Fail("no profile at '" + *options.profilePath + "'");
     std::unique_ptr<ProfileDatabase> profile = OpenProfile(options);
     if (!profile) return Fail("cannot open the profile");
     std::printf("%s\n", ProfileToJson(*profile).dump(2).c_str());
