@@ -5,15 +5,6 @@
 #include "platform/templates/DataFile.h"
 
 namespace holdout {
-namespace {
-
-// Names come from our own data, yet must not lead out of the folder.
-bool SafeName(const std::string& name) {
-    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
-
-}  // namespace
 
 AnimatorControllerLibrary::AnimatorControllerLibrary(std::string folder) : folder_(std::move(folder)) {}
 
@@ -26,7 +17,7 @@ AnimatorControllerLibrary::Loaded AnimatorControllerLibrary::Get(const std::stri
     if (auto it = loaded_.find(name); it != loaded_.end()) return {it->second, {}};
     Loaded result;
     std::string path = folder_ + "/" + name + ".json";
-    if (!SafeName(name)) {
+    if (!IsPlainAssetPath(name)) {  // names come from our own data, yet must not lead out
         result.errors.push_back({path, "", "is not a plain animation name"});
     } else if (std::optional<std::string> text = ReadDataFile(path, result.errors)) {
         result.controller = AnimatorController::Parse(*text, path, result.errors);

@@ -7,6 +7,11 @@
 
 namespace holdout {
 
+bool IsPlainAssetPath(const std::string& relative) {
+    return !relative.empty() && relative.front() != '/' && relative.find("..") == std::string::npos &&
+           relative.find('\\') == std::string::npos;
+}
+
 std::optional<std::string> ReadDataFile(const std::string& path, std::vector<DataError>& errors) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

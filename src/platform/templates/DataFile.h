@@ -13,6 +13,10 @@
 
 namespace holdout {
 
+// A path that data names ("sounds/click.wav", "Gate") must stay inside the asset folder: no
+// leading slash, no "..", no backslash.
+bool IsPlainAssetPath(const std::string& relative);
+
 std::optional<std::string> ReadDataFile(const std::string& path, std::vector<DataError>& errors);
 // The document when `text` is JSON holding one object.
 std::shared_ptr<const nlohmann::json> ParseDataObject(const std::string& text, const std::string& file,
