@@ -60,6 +60,7 @@ FieldReader::FieldReader(const json& object, std::string file, std::string path,
     : object_(object), file_(std::move(file)), path_(std::move(path)), errors_(errors), errorsAtStart_(errors.size()) {}
 
 std::string FieldReader::FieldPath(std::string_view key) const {
+    if (key.empty()) return path_;
     if (path_.empty()) return std::string(key);
     if (!key.empty() && key.front() == '[') return path_ + std::string(key);
     return path_ + "." + std::string(key);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/templates/DataFile.h"
 #include "platform/templates/FieldReader.h"
 
 namespace holdout {
@@ -52,18 +53,6 @@ void ReadNode(FieldReader& fields, TemplateNode& node, bool root) {
     });
 }
 
-std::shared_ptr<const nlohmann::json> ParseDocument(const std::string& text, const std::string& file,
-                                                   std::vector<DataError>& errors) {
-    try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line 2, ..."
-        std::size_t start = what.find("] ");
-        errors.push_back({file, "", "is not valid JSON: " + (start == std::string::npos ? what : what.substr(start + 2))});
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 Template::Template(std::string name, std::string file, std::shared_ptr<const nlohmann::json> document)
@@ -71,12 +60,8 @@ Template::Template(std::string name, std::string file, std::shared_ptr<const nlo
 
 std::optional<Template> Template::Parse(const std::string& text, std::string name, std::string file,
                                         std::vector<DataError>& errors) {
-    std::shared_ptr<const nlohmann::json> document = ParseDocument(text, file, errors);
+    std::shared_ptr<const nlohmann::json> document = ParseDataObject(text, file, errors);
     if (!document) return std::nullopt;
-    if (!document->is_object()) {
-        errors.push_back({file, "", "must hold one JSON object"});
-        return std::nullopt;
-    }
     Template result(std::move(name), file, document);
     FieldReader fields(*document, file, "", errors);
     ReadNode(fields, result.root_, true);

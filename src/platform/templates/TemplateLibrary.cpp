@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/templates/DataFile.h"
 
 namespace holdout {
 namespace {
@@ -35,15 +34,13 @@ std::vector<DataError> TemplateLibrary::LoadDirectory(const std::string& directo
 }
 
 std::vector<DataError> TemplateLibrary::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Logged({{path, "", "cannot be read"}});
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string name = fs::path(path).stem().string();
     if (const Template* other = Find(name))
         return Logged({{path, "", "template name '" + name + "' is taken by " + other->file()}});
     std::vector<DataError> errors;
-    std::optional<Template> parsed = Template::Parse(text.str(), name, path, errors);
+    std::optional<std::string> text = ReadDataFile(path, errors);
+    if (!text) return Logged(std::move(errors));
+    std::optional<Template> parsed = Template::Parse(*text, name, path, errors);
     if (parsed) templates_.emplace(name, std::move(*parsed));
     return Logged(std::move(errors));
 }
