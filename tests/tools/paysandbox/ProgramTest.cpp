@@ -112,7 +112,7 @@ void PayByCard(int port) {
                   {"cvc", "8296"}, {"year", "2030"}, {"month", "12"}, {"nonce", "abcdefghij012345"},
                   {"app_key", TestKeys().payCenterAppKey}, {"app_user_id", "12345"},
                   {"timestamp", std::to_string(WallClock::NowSeconds())}};
-    RequestParams params;
+    ReceivedParams params;
     for (const auto& [key, value] : fields) params.Add(key, value);
     fields["signature"] = PayCenterSignature(params, TestKeys().payCenterAppSecret);
     httplib::Client client("127.0.0.1", port);

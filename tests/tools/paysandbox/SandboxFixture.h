@@ -41,8 +41,8 @@ protected:
 
     static std::string Now() { return std::to_string(WallClock::NowSeconds()); }
 
-    static RequestParams ToParams(const Fields& fields) {
-        RequestParams params;
+    static ReceivedParams ToParams(const Fields& fields) {
+        ReceivedParams params;
         for (const auto& [key, value] : fields) params.Add(key, value);
         return params;
     }

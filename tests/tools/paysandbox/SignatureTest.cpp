@@ -1,5 +1,6 @@
 #include "SandboxFixture.h"
-#include "platform/crypto/Aes.h"
+#include "net/config/ServerSettings.h"
+#include "net/gameserver/ChargeCreateRequest.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Zlib.h"
@@ -8,7 +9,7 @@ namespace holdout::paysandbox {
 namespace {
 
 TEST(SandboxSignatures, ChargeServerSignatureIsSha1OfSortedPairsAndKey) {
-    RequestParams params;
+    ReceivedParams params;
     params.Add("timestamp", "1234");
     params.Add("name", "paypal");
     params.Add("charge_id", "7");
@@ -16,7 +17,7 @@ TEST(SandboxSignatures, ChargeServerSignatureIsSha1OfSortedPairsAndKey) {
 }
 
 TEST(SandboxSignatures, PayCenterSignatureIsMd5OfBase64PairsAndSecret) {
-    RequestParams params;
+    ReceivedParams params;
     params.Add("nonce", "N");
     params.Add("app_key", "K");
     EXPECT_EQ(PayCenterSignature(params, "S"),
@@ -42,28 +43,26 @@ TEST_F(ChargeServerGateTest, AcceptsASignedFormAndRefusesEveryForgery) {
     EXPECT_EQ(sandbox->orders().All().size(), 1u);
 }
 
-// The game's envelope: AES-CBC with a leading IV, then zlib, then Base64, signed on its own.
-TEST_F(ChargeServerGateTest, OpensTheEncryptedEnvelopeAndChecksBothSignatures) {
-    const std::string timestamp = Now();
-    Fields inner{{"charge_id", "7"}, {"name", "paypal"}, {"timestamp", timestamp}};
-    nlohmann::ordered_json body(inner);
-    body["signature"] = ChargeServerSignature(ToParams(inner), false, TestKeys().authKey);
-    const Bytes iv(16, 7);
-    Bytes sealed = iv;
-    const auto cipher = AesCbcEncrypt(ToBytes(TestKeys().messageEncryptKey), iv, ToBytes(body.dump()));
-    sealed.insert(sealed.end(), cipher.value->begin(), cipher.value->end());
-    const std::string encrypted = Base64Encode(*ZlibCompress(ToBytes(Base64Encode(sealed))).value);
+// The envelope exactly as the game builds it, with the game's own record.
+TEST_F(ChargeServerGateTest, OpensTheGamesEncryptedEnvelopeAndChecksItsSignature) {
+    ServerConfig config;
+    config.authKey = TestKeys().authKey;
+    config.messageEncryptKey = TestKeys().messageEncryptKey;
+    config.isOpenMessageEncrypt = true;
+    ServerSettings::Use(config);
+    ChargeCreateRequest record({}, "", "paypal", 7);
+    record.needLog = 0;
+    record.AddParam("timestamp", static_cast<std::int32_t>(WallClock::NowSeconds()));
+    record.UseEncrypt();
+    nlohmann::json envelope = nlohmann::json::parse(record.GenEncryptEnvelope());
 
-    auto post = [&](const std::string& signature) {
-        nlohmann::ordered_json envelope = {
-            {"encrypted", encrypted}, {"timestamp", std::stoll(timestamp)}, {"signature", signature}};
-        return Json(client->Post("/api/charge/create/", envelope.dump(), "application/json"));
-    };
-    const std::string good = EnvelopeSignature(encrypted, std::stoll(timestamp), TestKeys().authKey);
-    const nlohmann::json reply = post(good);
+    const nlohmann::json reply = Json(client->Post("/api/charge/create/", envelope.dump(), "application/json"));
     EXPECT_EQ(reply["code"], 0) << reply.dump();
     EXPECT_EQ(reply["data"]["charge_id"], 7);
-    EXPECT_EQ(post(std::string(good.size(), '0'))["code"], 1099);
+
+    envelope["signature"] = std::string(40, '0');
+    EXPECT_EQ(Json(client->Post("/api/charge/create/", envelope.dump(), "application/json"))["code"], 1099);
+    ServerSettings::Use({});
 }
 
 TEST_F(ChargeServerGateTest, CompressesTheReplyWhenAsked) {

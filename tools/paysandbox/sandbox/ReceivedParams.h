@@ -9,7 +9,7 @@
 
 namespace holdout::paysandbox {
 
-class RequestParams {
+class ReceivedParams {
 public:
     using Item = std::pair<std::string, std::string>;
 
