@@ -1,0 +1,86 @@
+#include "net/paycenter/PayCenterRequest.h"
+
+#include <cmath>
+
+#include "common/DebugLog.h"
+#include "net/JsonFields.h"
+#include "net/RandomText.h"
+#include "net/config/ServerSettings.h"
+#include "net/gameserver/OrderIds.h"
+#include "net/gameserver/ServerTimeTool.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Digest.h"
+
+namespace holdout {
+namespace {
+
+constexpr std::string_view kLogPrefix = "HttpRequest WWWForm 错误";
+
+Json TypedJson(const ParamValue& value) {
+    struct Visitor {
+        Json operator()(std::monostate) const { return nullptr; }
+        Json operator()(const std::string& s) const { return s; }
+        Json operator()(std::int32_t v) const { return v; }
+        Json operator()(std::int64_t v) const { return v; }
+        Json operator()(double v) const { return std::isfinite(v) ? Json(v) : Json(nullptr); }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+}  // namespace
+
+PayCenterRequest::PayCenterRequest(ResultCallback onResult) : OnResult(std::move(onResult)) {
+    AddParam("nonce", CreateNoncestr());
+    AddParam("app_key", ServerSettings::Config().payCenterAppKey);
+    AddParam("app_user_id", static_cast<std::int32_t>(HelperFuncs::GetUserId()));
+}
+
+std::string PayCenterRequest::CreateNoncestr() { return RandomText(16, nonceChars); }
+
+void PayCenterRequest::AutoTimestampParam() {
+    std::int32_t now = ServerTimeTool::ServerTimeSpanSecondsInt32();
+    if (RequestParam* stamp = Params.Find("timestamp"))
+        stamp->value = now;
+    else
+        AddParam("timestamp", now);
+}
+
+void PayCenterRequest::GenSignature() {
+    Params.SortByKey();
+    std::string input;
+    for (const RequestParam& p : Params.list()) {
+        // A parameter without a value is not sent, so it cannot be signed either.
+        if (HasValue(p.value)) input.append(Base64Encode(p.key)).append(Base64Encode(ParamText(p.value))).append("&");
+    }
+    input += ServerSettings::Config().payCenterAppSecret;
+    signature = Md5Hex(input);
+    std::string line(DebugLog::Deposit);
+    DebugLog::Log(line.append("【PayCenterRequest ").append(api).append("】").append(DebugLog::End).append("signature=").append(signature));
+}
+
+void PayCenterRequest::SetRequestFields(FormBody& form) {
+    AutoTimestampParam();
+    Params.AppendFormFields(form, kLogPrefix, api);
+    GenSignature();
+    form.Add(std::string(SignatureName), signature);
+}
+
+std::string PayCenterRequest::GenGetParams() {
+    AutoTimestampParam();
+    GenSignature();
+    return Params.QueryWithSignature(signature);
+}
+
+std::string PayCenterRequest::GenPostJsonData() {
+    AutoTimestampParam();
+    Json body = Json::object();
+    Params.ForEachSendable("PayCenterRequest GenPostData 错误", api,
+                           [&](const std::string& key, const ParamValue& value) { body[key] = TypedJson(value); });
+    GenSignature();
+    body[std::string(SignatureName)] = signature;
+    return JsonText(body);
+}
+
+Bytes PayCenterRequest::GenPostByteData() { return ToBytes(GenPostJsonData()); }
+
+}  // namespace holdout
