@@ -1,0 +1,65 @@
+#include "paysandbox/sandbox/OrderBook.h"
+
+#include "paysandbox/sandbox/WallClock.h"
+
+namespace holdout::paysandbox {
+
+Order OrderBook::Create(Order draft) {
+    std::lock_guard lock(mutex_);
+    draft.number = nextNumber_++;
+    const std::string number = std::to_string(draft.number);
+    draft.orderNo = "PC" + number;
+    draft.orderId = draft.channel + "_" + number;
+    if (draft.appOrderId.empty()) draft.appOrderId = draft.orderId;
+    draft.requestId = "req-" + number;
+    draft.createdAt = WallClock::NowSeconds();
+    orders_[draft.orderNo] = draft;
+    return draft;
+}
+
+std::optional<Order> OrderBook::FindByOrderNo(const std::string& orderNo) const {
+    return FindWhere([&](const Order& order) { return order.orderNo == orderNo; });
+}
+
+std::optional<Order> OrderBook::FindByOrderId(const std::string& orderId) const {
+    return FindWhere([&](const Order& order) { return order.orderId == orderId; });
+}
+
+std::optional<Order> OrderBook::FindByAppOrderId(const std::string& appOrderId) const {
+    return FindWhere([&](const Order& order) { return !appOrderId.empty() && order.appOrderId == appOrderId; });
+}
+
+std::optional<Order> OrderBook::Settle(const std::string& orderNo, QueryOrderState state) {
+    return Update(orderNo, state, true);
+}
+
+std::optional<Order> OrderBook::Force(const std::string& orderNo, QueryOrderState state) {
+    return Update(orderNo, state, false);
+}
+
+std::vector<Order> OrderBook::All() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Order> all;
+    for (const auto& [number, order] : orders_) all.push_back(order);
+    return all;
+}
+
+std::optional<Order> OrderBook::FindWhere(const std::function<bool(const Order&)>& match) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [number, order] : orders_)
+        if (match(order)) return order;
+    return std::nullopt;
+}
+
+std::optional<Order> OrderBook::Update(const std::string& orderNo, QueryOrderState state, bool onlyOpen) {
+    std::lock_guard lock(mutex_);
+    auto found = orders_.find(orderNo);
+    if (found == orders_.end()) return std::nullopt;
+    Order& order = found->second;
+    if (onlyOpen && !order.IsOpen()) return order;
+    order.status = state;
+    if (state == QueryOrderState::PaySuccess) order.payAt = WallClock::NowSeconds();
+    return order;
+}
+
+}  // namespace holdout::paysandbox

@@ -1,0 +1,42 @@
+#pragma once
+// Every order the sandbox has created, shared by both server formats and the checkout pages.
+// Handlers run on the HTTP server's worker threads, so every operation takes the lock.
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "paysandbox/sandbox/Order.h"
+
+namespace holdout::paysandbox {
+
+class OrderBook {
+public:
+    // Stores `draft` with a fresh number, order number, order id, request id and creation time;
+    // an order without an app order id takes its order id as one.
+    Order Create(Order draft);
+
+    std::optional<Order> FindByOrderNo(const std::string& orderNo) const;
+    std::optional<Order> FindByOrderId(const std::string& orderId) const;
+    std::optional<Order> FindByAppOrderId(const std::string& appOrderId) const;
+
+    // Moves an open order (created or paying) to `state`; a settled order keeps its state.
+    std::optional<Order> Settle(const std::string& orderNo, QueryOrderState state);
+    // Sets any state, as a test asks through the admin endpoint.
+    std::optional<Order> Force(const std::string& orderNo, QueryOrderState state);
+
+    std::vector<Order> All() const;
+
+private:
+    std::optional<Order> FindWhere(const std::function<bool(const Order&)>& match) const;
+    std::optional<Order> Update(const std::string& orderNo, QueryOrderState state, bool onlyOpen);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Order> orders_;  // by order number
+    int nextNumber_ = 1001;
+};
+
+}  // namespace holdout::paysandbox

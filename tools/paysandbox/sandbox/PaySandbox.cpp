@@ -1,0 +1,83 @@
+#include "paysandbox/sandbox/PaySandbox.h"
+
+#include "net/config/LoopbackUrl.h"
+#include "paysandbox/sandbox/AdminApi.h"
+#include "paysandbox/sandbox/ApiEndpoint.h"
+#include "paysandbox/sandbox/ChargeServerApi.h"
+#include "paysandbox/sandbox/CheckoutPages.h"
+#include "paysandbox/sandbox/PayCenterApi.h"
+
+namespace holdout::paysandbox {
+namespace {
+
+// Idle keep-alive connections hold a worker; a short wait keeps Stop quick.
+constexpr time_t kKeepAliveSeconds = 1;
+
+// A host as it stands in a URL: IPv6 addresses in brackets.
+std::string UrlHost(const std::string& host) { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
+
+}  // namespace
+
+PaySandbox::PaySandbox(SandboxSettings settings)
+    : settings_(std::move(settings)), context_{settings_, orders_, cardStep_, ""} {
+    cardStep_.Set(settings_.cardStep);
+    for (const auto& [path, fault] : settings_.faults) faults_.Set(path, fault);
+    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+}
+
+PaySandbox::~PaySandbox() { Stop(); }
+
+bool PaySandbox::Bind(std::string& error) {
+    if (!IsLoopbackHost(UrlHost(settings_.host))) {
+        error = "host " + settings_.host + " is not a loopback address; the sandbox serves this machine only";
+        return false;
+    }
+    port_ = settings_.port == 0 ? server_.bind_to_any_port(settings_.host)
+                                : (server_.bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
+    if (port_ < 0) {
+        error = "cannot listen on " + settings_.host + ":" + std::to_string(settings_.port);
+        return false;
+    }
+    context_.baseUrl = "http://" + UrlHost(settings_.host) + ":" + std::to_string(port_);
+    RegisterRoutes();
+    return true;
+}
+
+void PaySandbox::RegisterRoutes() {
+    chargeServer_ = std::make_unique<ChargeServerApi>(context_);
+    payCenter_ = std::make_unique<PayCenterApi>(context_);
+    // The pay center first: its paths also start with "/api/".
+    auto payCenter = ServeApi(
+        [this](const httplib::Request& req) { return payCenter_->Answer(req.matches[1].str(), req); }, faults_, stop_);
+    auto chargeServer = ServeApi(
+        [this](const httplib::Request& req) { return chargeServer_->Answer(req.matches[1].str(), req); }, faults_,
+        stop_);
+    server_.Get("/api/v1/(.*)", payCenter);
+    server_.Post("/api/v1/(.*)", payCenter);
+    server_.Get("/api/(.*)", chargeServer);
+    server_.Post("/api/(.*)", chargeServer);
+    checkout_ = std::make_unique<CheckoutPages>(orders_);
+    checkout_->Register(server_);
+    admin_ = std::make_unique<AdminApi>(orders_, faults_, cardStep_);
+    admin_->Register(server_);
+}
+
+void PaySandbox::Run() {
+    if (port_ >= 0 && !stop_.raised()) server_.listen_after_bind();
+    finished_ = true;
+}
+
+// Returns once the server accepts, so that a Stop right after cannot miss it. Connections made
+// before that wait in the bound socket's queue.
+void PaySandbox::Start() {
+    thread_ = std::thread([this] { Run(); });
+    while (!server_.is_running() && !finished_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void PaySandbox::Stop() {
+    stop_.Raise();
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace holdout::paysandbox
