@@ -1,5 +1,6 @@
 #pragma once
-// An engine with an HTTP client, stepped frame by frame in real time until a condition holds.
+// An engine with an HTTP client, stepped frame by frame in real time until a condition holds:
+// the engine's real-time clock then agrees with the wall clock that time-outs run on.
 
 #include <chrono>
 #include <functional>
@@ -13,6 +14,7 @@ namespace holdout::testing {
 
 struct HttpFixture : EngineFixture {
     HttpClient* http = nullptr;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -21,15 +23,21 @@ struct HttpFixture : EngineFixture {
     // Closes the client's kept-alive connections before any test server stops and waits on them.
     void TearDown() override { engine.Shutdown(); }
 
-    // Frames 2 ms apart until `done` or `seconds` of wall time; false on running out of time.
+    // Frames about 2 ms apart, each as long as the wall time since the last one, until `done`
+    // or `seconds` of wall time; false on running out of time.
     bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Frame();
+            RealFrame();
         }
         return true;
+    }
+    void RealFrame() {
+        auto now = std::chrono::steady_clock::now();
+        engine.Step(std::chrono::duration<double>(now - lastFrame).count());
+        lastFrame = now;
     }
     void StepFor(double seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
