@@ -1,0 +1,75 @@
+#include "net/paycenter/PayCenterClient.h"
+
+#include "common/DebugLog.h"
+#include "net/JsonFields.h"
+#include "net/config/ServerSettings.h"
+#include "net/gameserver/WaittingUI.h"
+
+namespace holdout {
+namespace {
+
+std::string Tagged(std::string_view colour, std::string_view api, std::string_view tail) {
+    std::string line(colour);
+    line.append("【PayCenterRequest ").append(api).append("】").append(DebugLog::End).append(tail);
+    return line;
+}
+
+}  // namespace
+
+void PayCenterClient::Start() {
+    APIURL = ServerSettings::Config().payCenterUrl + "/api/" + std::string(APIVersion);
+}
+
+void PayCenterClient::Post(std::unique_ptr<PayCenterRequest> record) {
+    Enter(std::move(record), false);
+}
+void PayCenterClient::Get(std::unique_ptr<PayCenterRequest> record) {
+    Enter(std::move(record), true);
+}
+
+void PayCenterClient::Enter(std::unique_ptr<PayCenterRequest> record, bool asGet) {
+    PayCenterClient* client = Instance();
+    if (!record || !client) return;
+    if (asGet) record->isGet = true;
+    client->Submit(std::move(record));
+}
+
+std::string PayCenterClient::ClientMadeFailure(std::string_view why) {
+    Json reply = {{"info", ""}, {"status", 0}, {"error", {{"error_code", 0}, {"error_msg", why}}}};
+    return JsonText(reply);
+}
+
+WebRequest PayCenterClient::BuildWebRequest(PayCenterRequest& record) const {
+    std::string url = APIURL + "/" + record.api;
+    if (record.isGet) return WebRequest::Get(url + "?" + record.GenGetParams());
+    if (record.useRawData) return JsonPost(url, ToText(record.GenPostByteData()));
+    FormBody form;
+    record.SetRequestFields(form);
+    return FormPost(url, std::move(form));
+}
+
+bool PayCenterClient::HandleReply(PayCenterRequest& record, const WebResult& result) {
+    uniqueAPIs.erase(record.api);
+    if (!result.finished()) {
+        DebugLog::LogWarning(Tagged(DebugLog::DepositWarning, record.api, result.error));
+        return false;
+    }
+    if (result.succeeded) {
+        DebugLog::Log(Tagged(DebugLog::Deposit, record.api, result.body));
+        if (record.OnResult) record.OnResult(result.body);
+        return true;
+    }
+    DebugLog::LogWarning(Tagged(DebugLog::DepositWarning, record.api, result.error));
+    if (record.OnResult) record.OnResult(ClientMadeFailure(result.error));
+    return true;
+}
+
+void PayCenterClient::ShowWait(const PayCenterRequest& record) {
+    WaittingUI::ShowFor(record.waitParentEx, record.waitName(), record.waitParent, record.waitDesc);
+}
+
+void PayCenterClient::HideWait(const PayCenterRequest& record) {
+    WaittingUI::HideFor(record.waitParentEx, record.waitName());
+}
+
+}  // namespace holdout

@@ -1,0 +1,42 @@
+#include "net/paycenter/PayCenterResponse.h"
+
+#include <exception>
+
+#include "common/DebugLog.h"
+
+namespace holdout {
+
+std::string PayCenterResponse::ErrorString() const {
+    if (!error) return "";
+    return "error_code=" + std::to_string(error->error_code) + ",error_msg=" + error->error_msg.value_or("");
+}
+
+std::string PayCenterResponse::ErrorStringToUser() const {
+    if (!error || !error->error_msg || error->error_msg->find("Request Successfully") != std::string::npos)
+        return "Charge Failed";
+    return *error->error_msg;
+}
+
+Json PayCenterResponse::ToJsonValue() const {
+    Json json;
+    WriteRecord(json, *this);
+    return json;
+}
+
+bool PayCenterResponse::MapInto(PayCenterResponse& record, std::string_view text) {
+    Json json = Json::parse(text, nullptr, false);
+    std::string why = json.is_discarded() ? "reply is not JSON" : "";
+    if (why.empty()) {
+        try {
+            record.FromJson(json);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+    }
+    if (!why.empty())
+        DebugLog::LogWarning(std::string(DebugLog::DepositWarning) + "PayCenterResponse: " + why +
+                             std::string(DebugLog::End));
+    return why.empty();
+}
+
+}  // namespace holdout
