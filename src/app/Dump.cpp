@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileJson.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 #include "platform/store/ProfileStore.h"
 
 namespace holdout {
@@ -21,6 +23,8 @@ nlohmann::ordered_json DescribeObject(const GameObject& o) {
     j["name"] = o.name();
     j["active"] = o.activeInHierarchy();
     j["position"] = {p.x, p.y};
+    if (const Label* label = o.GetComponent<Label>()) j["text"] = label->text;
+    if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
     return j;
 }
 

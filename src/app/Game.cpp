@@ -19,6 +19,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/FrontEnd.h"
 
 namespace holdout {
 namespace {
@@ -49,7 +51,7 @@ long long FrameBudget(const LaunchOptions& options) {
 }
 
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
-    HeadlessHost host;
+    HeadlessHost host(*engine.GetSystem<EventSystem>());
     ScriptRunner* runner = nullptr;
     if (options.scriptPath) {
         ScriptParse script = LoadScript(*options.scriptPath);
@@ -97,6 +99,7 @@ int RunGame(const LaunchOptions& options) {
 
     Engine engine;
     engine.AddSystem<ProfileAutosave>();
+    AddHeadlessFrontEnd(engine);
     if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
     if (!LoadFirstScene(engine, options)) return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");

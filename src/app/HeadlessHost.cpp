@@ -4,13 +4,13 @@
 
 namespace holdout {
 
-std::string HeadlessHost::Pointer(const std::string& verb, GameObject&, GameObject*) {
-    return verb + ": pointer input is not wired yet";
+std::string HeadlessHost::Pointer(const std::string& verb, GameObject& target, GameObject* dropOn) {
+    return input_.Pointer(verb, target, dropOn);
 }
 
-std::string HeadlessHost::Type(GameObject&, const std::string&) { return "type: text input is not wired yet"; }
+std::string HeadlessHost::Type(GameObject& target, const std::string& text) { return input_.Type(target, text); }
 
-std::string HeadlessHost::Back() { return "key back: not wired yet"; }
+std::string HeadlessHost::Back() { return input_.Back(); }
 
 std::string HeadlessHost::Dump(const std::string& path) { return WriteDump(path); }
 

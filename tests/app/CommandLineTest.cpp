@@ -48,6 +48,22 @@ TEST_F(CommandLine, HeadlessRunWritesADump) {
     EXPECT_TRUE(dump["objects"].is_array());
 }
 
+TEST_F(CommandLine, ScriptClicksReachButtonsThroughThePointerPath) {
+    std::ofstream(Path("start.txt")) << "0.2 click btn_Start\n0.3 dump " << Path("after.json") << "\n";
+    ProcessResult r = Holdout("--headless --profile " + Path("p.db") + " --frames 30 --script " + Path("start.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("title: start pressed"), std::string::npos) << r.output;
+    std::ifstream in(Path("after.json"));
+    nlohmann::json dump = nlohmann::json::parse(in);
+    bool found = false;
+    for (const auto& object : dump["objects"]) {
+        if (object["name"] != "panel_Title") continue;
+        found = true;
+        EXPECT_EQ(object["active"], false);
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(CommandLine, SetWritesTypedKeysThatPrintProfileShows) {
     ProcessResult run = Holdout("--headless --profile " + Path("p.db") + " --set Money=123 --set NumberGun=13a00 --set Machine1Damage=1.25 --frames 1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
