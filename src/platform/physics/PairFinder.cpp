@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -162,9 +163,11 @@ void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, s
         std::uint32_t other = grid.slots()[EntryOfBit(grid, bucket, bit)];
         if ((mask >> bit) & 1) {
             events_.Begin(slot, other);
-        } else {
-            events_.End(contacts_.FindFrom(slot, other));
+            continue;
         }
+        std::uint32_t record = contacts_.FindFrom(slot, other);
+        assert(record != ContactTable::kNone);
+        if (record != ContactTable::kNone) events_.End(record);
     }
 }
 
