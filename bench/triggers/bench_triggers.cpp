@@ -1,6 +1,7 @@
 // Trigger physics under load: N circle colliders walking a zig-zag path through a 32 x 18 field
 // past M range triggers (radius 2.5), the layout of the game's swarm workload. Prints the cost of
-// the physics step alone and of the whole frame, in ms per frame, for several N.
+// the physics step alone and of the whole frame, in ms of this thread's CPU time per frame, for
+// several N.
 //   bench_triggers [--enemies N --towers M] [--frames F]
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <time.h>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -22,6 +24,13 @@ namespace holdout {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of this thread, in ms: on a busy machine it leaves out the time other processes had.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 constexpr int kEnemyLayer = 8;
 constexpr int kTowerLayer = 9;
@@ -61,15 +70,15 @@ struct Walker final : Component {
 
 // Brackets the physics step: added once before Physics2D and once after it.
 struct StepTimer final : EngineSystem {
-    StepTimer(Clock::time_point& start, double& total, bool isEnd) : start(start), total(total), isEnd(isEnd) {}
+    StepTimer(double& start, double& total, bool isEnd) : start(start), total(total), isEnd(isEnd) {}
     void Physics() override {
         if (!isEnd) {
-            start = Clock::now();
+            start = ThreadMs();
         } else {
-            total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            total += ThreadMs() - start;
         }
     }
-    Clock::time_point& start;
+    double& start;
     double& total;
     bool isEnd;
 };
@@ -106,7 +115,7 @@ void BuildField(Scene& scene, int enemies, int towers, Counts& counts) {
 
 Result Run(int enemies, int towers, int frames) {
     Engine engine;
-    Clock::time_point start;
+    double start = 0;
     double physicsMs = 0;
     engine.AddSystem<StepTimer>(start, physicsMs, false);
     Physics2D& physics = engine.AddSystem<Physics2D>();
@@ -120,9 +129,9 @@ Result Run(int enemies, int towers, int frames) {
     for (int i = 0; i < 120; ++i) engine.Step(kDt);
     physicsMs = 0;
     counts = {};
-    auto frameStart = Clock::now();
+    double frameStart = ThreadMs();
     for (int i = 0; i < frames; ++i) engine.Step(kDt);
-    double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    double frameMs = ThreadMs() - frameStart;
 
     auto queryStart = Clock::now();
     std::size_t found = 0;
@@ -165,5 +174,6 @@ int main(int argc, char** argv) {
     }
     std::printf("triggers scaling ms_per_1000_colliders: %.4f %.4f %.4f %.4f (flat = linear)\n", perThousand[0],
                 perThousand[1], perThousand[2], perThousand[3]);
+    Print(10000, 200, Run(10000, 200, frames));  // the swarm workload's own tower count
     return 0;
 }

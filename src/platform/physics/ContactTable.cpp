@@ -52,7 +52,10 @@ void ContactTable::Remove(std::uint32_t record) {
 
 std::uint32_t ContactTable::Find(std::uint32_t slotA, std::uint32_t slotB) const {
     bool aShorter = lists_[slotA].size() <= lists_[slotB].size();
-    std::uint32_t from = aShorter ? slotA : slotB, to = aShorter ? slotB : slotA;
+    return aShorter ? FindFrom(slotA, slotB) : FindFrom(slotB, slotA);
+}
+
+std::uint32_t ContactTable::FindFrom(std::uint32_t from, std::uint32_t to) const {
     for (const Link& link : lists_[from])
         if (link.other == to) return link.record;
     return kNone;

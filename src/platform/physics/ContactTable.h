@@ -29,6 +29,8 @@ public:
     void Remove(std::uint32_t record);
     // The record joining the two slots, or kNone.
     std::uint32_t Find(std::uint32_t slotA, std::uint32_t slotB) const;
+    // The same, looking only through `from`'s own list (the caller knows it is the short one).
+    std::uint32_t FindFrom(std::uint32_t from, std::uint32_t to) const;
     bool Current(std::uint32_t record, std::uint32_t generation) const {
         return record < contacts_.size() && contacts_[record].live && contacts_[record].generation == generation;
     }

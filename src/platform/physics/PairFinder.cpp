@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <cmath>
+#include <limits>
 
 #include "platform/physics/Collider2D.h"
 
@@ -75,13 +78,16 @@ void PairFinder::SortByBucket(std::uint32_t buckets) {
 }
 
 // One bit per entry of the bucket and then of the oversized bucket. The sweep has no branch on
-// the data; only entries where a box is involved get the exact test afterwards.
-std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const {
+// the data; only entries where a box is involved get the exact test afterwards. `slack` is the
+// distance to the nearest edge that could change a bit (none, inside a box's bounding circle).
+std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                     float& slack) const {
     const std::uint32_t collide = layers_.Mask(q.layer);
     const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
     const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
     const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
     std::uint64_t mask = 0, exact = 0;
+    float nearest = std::numeric_limits<float>::max();
     int bit = 0;
     for (std::uint32_t b : {bucket, grid.oversizedBucket()}) {
         SpatialHash::Range r = grid.Entries(b);
@@ -90,10 +96,14 @@ std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, st
         const std::uint8_t* fl = grid.flags.data();
         for (std::uint32_t i = r.begin; i < r.end; ++i, ++bit) {
             float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
-            bool hit = (dx * dx + dy * dy <= rr * rr) & ((lb[i] & collide) != 0) & ((fl[i] & needTrigger) == needTrigger);
+            float d2 = dx * dx + dy * dy;
+            bool allowed = ((lb[i] & collide) != 0) & ((fl[i] & needTrigger) == needTrigger);
+            bool hit = (d2 <= rr * rr) & allowed;
             bool circles = (fl[i] & qCircle) != 0;
             mask |= std::uint64_t{hit} << bit;
             exact |= static_cast<std::uint64_t>(hit && !circles) << bit;
+            float edge = (hit && !circles) ? 0.0f : std::fabs(std::sqrt(d2) - rr);
+            nearest = std::min(nearest, allowed ? edge : nearest);
         }
     }
     while (exact) {
@@ -101,6 +111,7 @@ std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, st
         exact &= exact - 1;
         if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape)) mask &= ~(std::uint64_t{1} << b);
     }
+    slack = nearest;
     return mask;
 }
 
@@ -113,17 +124,27 @@ void PairFinder::CheckOneBucket(std::uint32_t slot, std::uint32_t bucket, const 
         q.cacheBucket = ~0u;
         return;
     }
+    float slack = 0;
     if (q.cacheBucket == bucket && q.cacheVersion == gridVersion) {
-        std::uint64_t mask = BucketMask(q, grid, bucket);
+        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) return;  // no edge is that near
+        std::uint64_t mask = BucketMask(q, grid, bucket, slack);
         if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
-        proxies_[slot].cacheMask = mask;
+        Remember(slot, bucket, gridVersion, mask, slack);
         return;
     }
     CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
-    Proxy& after = proxies_[slot];
-    after.cacheMask = BucketMask(after, grid, bucket);
-    after.cacheBucket = bucket;
-    after.cacheVersion = gridVersion;
+    std::uint64_t mask = BucketMask(proxies_[slot], grid, bucket, slack);
+    Remember(slot, bucket, gridVersion, mask, slack);
+}
+
+void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask,
+                          float slack) {
+    Proxy& q = proxies_[slot];
+    q.cacheMask = mask;
+    q.cacheBucket = bucket;
+    q.cacheVersion = gridVersion;
+    q.sweptAt = q.shape.center;
+    q.slack = slack;
 }
 
 std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const {
@@ -132,16 +153,21 @@ std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t buck
     return n < Size(r) ? r.begin + n : grid.Entries(grid.oversizedBucket()).begin + (n - static_cast<std::uint32_t>(Size(r)));
 }
 
+// While the cache holds, a set bit is exactly a pair: a new bit is a new pair, and a cleared one
+// is found in the moving collider's own (short) list.
 void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask) {
     std::uint64_t changed = mask ^ proxies_[slot].cacheMask;
     while (changed) {
         int bit = std::countr_zero(changed);
         changed &= changed - 1;
         std::uint32_t other = grid.slots()[EntryOfBit(grid, bucket, bit)];
-        std::uint32_t record = contacts_.Find(slot, other);
-        bool now = (mask >> bit) & 1;
-        if (now && record == ContactTable::kNone) events_.Begin(slot, other);
-        if (!now && record != ContactTable::kNone) events_.End(record);
+        if ((mask >> bit) & 1) {
+            events_.Begin(slot, other);
+            continue;
+        }
+        std::uint32_t record = contacts_.FindFrom(slot, other);
+        assert(record != ContactTable::kNone);
+        if (record != ContactTable::kNone) events_.End(record);
     }
 }
 

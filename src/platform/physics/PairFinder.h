@@ -45,7 +45,8 @@ private:
     void SortByBucket(std::uint32_t buckets);
     void CheckOneBucket(std::uint32_t slot, std::uint32_t bucket, const SpatialHash& grid, std::uint64_t gridVersion);
     void CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const Aabb& area);
-    std::uint64_t BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const;
+    std::uint64_t BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, float& slack) const;
+    void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask, float slack);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
     std::uint32_t EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const;
     std::uint32_t NextMark();

@@ -88,6 +88,9 @@ void Physics2D::SyncOne(std::uint32_t slot) {
     if (!LayerMatrix::Valid(layer)) layer = 0;
     bool trigger = p.collider->isTrigger();
     if (shape == p.shape && layer == p.layer && trigger == p.trigger) return;
+    Shape2D moved = p.shape;
+    moved.center = shape.center;
+    if (!(moved == shape) || layer != p.layer || trigger != p.trigger) p.cacheBucket = ~0u;  // more than a move
     p.shape = shape;
     p.bounds = shape.Bounds();
     p.layer = layer;

@@ -28,6 +28,10 @@ struct Proxy {
     std::uint32_t cacheBucket = ~0u;
     std::uint64_t cacheVersion = 0;
     std::uint64_t cacheMask = 0;
+    // Where it was at that look, and how far it may go from there before any of those entries
+    // could change: the nearest edge among them.
+    Vec2 sweptAt;
+    float slack = 0;
     std::uint32_t stamp = 0;  // scratch mark of the pair search
 };
 

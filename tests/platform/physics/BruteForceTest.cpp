@@ -56,7 +56,8 @@ struct BruteForce : PhysicsFixture {
 
     void Disturb(Body& b) {
         if (b.walker && !Chance(0.05f)) {  // walkers pause now and then, long enough to turn static
-            b.object->transform().SetPosition(b.object->transform().position() + Vec2{Uniform(-0.1f, 0.1f), Uniform(-0.1f, 0.1f)});
+            float step = Chance(0.5f) ? 0.1f : 0.004f;  // creeping ones mostly stay clear of every edge
+            b.object->transform().SetPosition(b.object->transform().position() + Vec2{Uniform(-step, step), Uniform(-step, step)});
         }
         if (Chance(0.002f)) b.object->transform().SetPosition({Uniform(0, 20), Uniform(0, 12)});
         if (Chance(0.002f)) b.object->SetActive(!b.object->activeSelf());

@@ -170,3 +170,26 @@ TEST_F(Triggers, CircleAgainstRotatedBox) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// Inside a long box's bounding circle but beside the box, a slow collider is far from the
+// circle's edge yet close to the box: every small step must still be checked.
+TEST_F(Triggers, CreepingUpToAStaticBoxIsSeen) {
+    Box("Wall", {0, 0}, {6, 0.2f}, 0, true);
+    GameObject& c = Circle("C", {0, 1}, 0.1f);
+    Frame(20);
+    ASSERT_EQ(physics.staticCount(), 2u);  // the waiting circle too, until it moves
+    int frames = 0;
+    while (journal.empty() && frames < 200) {
+        c.transform().SetPosition(c.transform().position() - Vec2{0, 0.01f});
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(TakeJournal(), (Lines{"Wall+C", "C+Wall"}));
+    EXPECT_NEAR(c.transform().position().y, 0.2f, 0.011f) << "entered when the edges met";
+}
+
+}  // namespace
+}  // namespace holdout
