@@ -6,11 +6,14 @@
 
 #include <cstdio>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/FrontEnd.h"
@@ -24,6 +27,14 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The mixer when there is a sound device, else silence: a missing device must not stop the game.
+std::unique_ptr<AudioBackend> OpenAudio() {
+    std::string error;
+    if (auto mixer = MixerAudioBackend::Open(error)) return mixer;
+    Log::Warning(error + "; the game runs without sound");
+    return std::make_unique<NullAudioBackend>();
 }
 
 }  // namespace
@@ -57,6 +68,7 @@ bool Window::Create(std::string& error) {
     auto drawing = std::make_unique<SdlRenderer>(renderer_);
     drawing_ = drawing.get();
     AddFrontEndSystems(engine_, std::move(drawing));
+    if (!engine_.GetSystem<AudioSystem>()) engine_.AddSystem<AudioSystem>(OpenAudio());
     input_ = std::make_unique<SdlInput>(*engine_.GetSystem<EventSystem>());
     return true;
 }

@@ -20,7 +20,8 @@ class SdlInput;
 
 class Window {
 public:
-    // Opens the window and adds the front-end systems to `engine`; null and `error` set on failure.
+    // Opens the window and adds the front-end systems to `engine`, and the sound (SDL2_mixer, or
+    // silence without a device) when it has no audio system yet; null and `error` set on failure.
     static std::unique_ptr<Window> Open(Engine& engine, const WindowOptions& options, std::string& error);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
