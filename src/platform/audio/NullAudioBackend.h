@@ -29,7 +29,6 @@ public:
 
     // Every Play so far, oldest first, with the settings it started with.
     const std::vector<Played>& played() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
     std::size_t playingCount() const { return voices_.size(); }
     // The settings a playing voice has now.
     const VoiceSettings* Settings(VoiceId voice) const;

@@ -128,19 +128,6 @@ bool FieldReader::ReadRecords(std::string_view key, const std::function<void(Fie
     return true;
 }
 
-bool FieldReader::ReadObject(std::string_view key, const std::function<void(FieldReader&)>& read) {
-    const json* v = Member(key);
-    if (!v) return false;
-    if (!v->is_object()) {
-        Fail(key, "must be an object, not " + Shown(*v));
-        return false;
-    }
-    FieldReader reader(*v, file_, FieldPath(key), errors_);
-    read(reader);
-    reader.RejectUnread();
-    return true;
-}
-
 void FieldReader::SkipAll() {
     if (!object_.is_object()) return;
     for (auto it = object_.begin(); it != object_.end(); ++it) read_.insert(it.key());

@@ -46,8 +46,6 @@ public:
     // Calls `each` with a reader for every object of the list `key` ("levels[2]"); the readers
     // reject their own unread members. False when the member is absent or not a list of objects.
     bool ReadRecords(std::string_view key, const std::function<void(FieldReader&)>& each);
-    // A reader for the object member `key`, or false when absent or not an object.
-    bool ReadObject(std::string_view key, const std::function<void(FieldReader&)>& read);
 
     // Records a problem with member `key` of this object.
     void Fail(std::string_view key, std::string problem);

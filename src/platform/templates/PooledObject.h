@@ -13,7 +13,6 @@ public:
     explicit PooledObject(std::string templateName) : templateName_(std::move(templateName)) {}
 
     const std::string& templateName() const { return templateName_; }
-    bool inPool() const { return inPool_; }
 
 private:
     friend class Pool;

@@ -46,10 +46,6 @@ void TweenSystem::KillAll(const GameObject& target) {
         if (t.target.Get() == &target) t.dead = true;
 }
 
-bool TweenSystem::IsRunning(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id && !t.dead; });
-}
-
 std::size_t TweenSystem::runningCount() const {
     return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
 }

@@ -24,7 +24,6 @@ public:
     TweenHandle Start(GameObject& target, Vec2Property property, Vec2 to, float seconds);
     void Kill(TweenId id);
     void KillAll(const GameObject& target);
-    bool IsRunning(TweenId id) const;
     std::size_t runningCount() const;
 
     void AfterUpdate() override;

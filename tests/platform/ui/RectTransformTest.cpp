@@ -74,3 +74,23 @@ TEST_F(RectLayout, CanvasScalesWithTheScreenMatchingWidthOrHeight) {
 
 }  // namespace
 }  // namespace holdout::testing
+
+#include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
+
+namespace holdout::testing {
+namespace {
+
+TEST_F(RectLayout, AnchoredPositionTweensMoveTheRect) {
+    engine.AddSystem<TweenSystem>();
+    GameObject& panel = CreateUiObject("panel_GameOver", canvas->transform(), {200, 100});
+    auto* rt = panel.GetComponent<RectTransform>();
+    rt->anchoredPosition = {0, 800};
+    Tweens::MoveAnchored(panel, {0, 0}, 0.5f);
+    RunFor(0.6);
+    EXPECT_NEAR(rt->anchoredPosition.y, 0, 1e-3f);
+    EXPECT_EQ(panel.transform().localPosition(), (Vec2{}));
+}
+
+}  // namespace
+}  // namespace holdout::testing
