@@ -24,6 +24,7 @@ TEST_F(SceneSingletons, SecondObjectDestroysItselfAndTheFirstSurvivesSceneLoads)
 
     GameObject& second = scene.CreateObject("Second");
     Dispatcher& extra = second.AddComponent<Dispatcher>();
+    EXPECT_EQ(extra.inits, 0) << "the duplicate does no creation work";
     ObjectRef secondRef(second);
     EXPECT_EQ(extra.inits, 0) << "the duplicate does no creation work";
     engine.Step(0.1);

@@ -1,5 +1,7 @@
 #include "SandboxFixture.h"
+#include "net/gameserver/AESTool.h"
 #include "paysandbox/sandbox/CheckoutPages.h"
+#include "platform/crypto/Base64.h"
 
 namespace holdout::paysandbox {
 namespace {
@@ -73,6 +75,18 @@ TEST_F(CheckoutTest, TheCardLaunchAnswersTheStepATestAsksFor) {
         EXPECT_EQ(data["fields"].empty(), std::string(step) != "wait_form");
         EXPECT_EQ(data["helpers"].empty(), std::string(step) != "webview");
     }
+}
+
+// The game opens the helper with the app secret and the IV before "#", then Base64-decodes it.
+TEST_F(CheckoutTest, TheCardHelperScriptOpensWithTheAppSecret) {
+    const std::string content = LaunchCard()["data"]["helpers"][0]["content"];
+    const auto hash = content.find('#');
+    ASSERT_EQ(hash, 16u);
+    const auto opened = AESTool(TestKeys().payCenterAppSecret, content.substr(0, hash)).Decipher(content.substr(hash + 1));
+    ASSERT_TRUE(opened.ok()) << opened.error;
+    const auto script = Base64Decode(*opened.value);
+    ASSERT_TRUE(script);
+    EXPECT_NE(ToText(*script).find("function all()"), std::string::npos);
 }
 
 TEST_F(CheckoutTest, AnOrderQueryReportsTheStateAndAnEarlyCloseAbandonsTheOrder) {
