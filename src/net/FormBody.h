@@ -16,6 +16,8 @@ struct FormBody {
     std::optional<Bytes> file;                                // the part named "file"
 
     void Add(std::string name, std::string value) { fields.emplace_back(std::move(name), std::move(value)); }
+    // The fields as an application/x-www-form-urlencoded body.
+    std::string UrlEncoded() const;
 };
 
 }  // namespace holdout

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "net/JsonFields.h"
+#include "platform/crypto/Aes.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/Zlib.h"
+
+namespace holdout {
+namespace {
+
+constexpr const char* kAuthKey = "netcli-auth-key";
+constexpr const char* kEncryptKey = "fedcba9876543210";
+constexpr const char* kAppSecret = "netcli-paycenter-secret-32bytes!";
+
+struct ToolRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real holdout-netcli of this build tree with a settings file of known keys.
+struct Netcli : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                ("netcli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        Json config = {{"payCenterUrl", "http://127.0.0.1:8765"}, {"payCenterAppKey", "cli-app"},
+                       {"payCenterAppSecret", kAppSecret},       {"isOpenMessageEncrypt", true},
+                       {"messageEncryptKey", kEncryptKey},       {"authKey", kAuthKey},
+                       {"buildCode", "b1"},                      {"isPayCenter", true},
+                       {"serverEmail", "s@example.com"}};
+        std::ofstream(dir / "server.json") << config.dump();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    ToolRun Tool(const std::string& args) {
+        auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/netcli/holdout-netcli";
+        std::string command = "env -u HOLDOUT_AUTH_KEY HOLDOUT_CONFIG='" + (dir / "server.json").string() + "' '" +
+                              exe.string() + "' " + args + " 2>'" + (dir / "err").string() + "'";
+        ToolRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> chunk;
+        for (std::size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
+        run.exit = WEXITSTATUS(pclose(pipe));
+        std::ifstream err(dir / "err");
+        run.err.assign(std::istreambuf_iterator<char>(err), {});
+        for (const char* secret : {kAuthKey, kEncryptKey, kAppSecret}) {
+            EXPECT_EQ(run.out.find(secret), std::string::npos) << "printed a secret: " << args;
+            EXPECT_EQ(run.err.find(secret), std::string::npos) << "logged a secret: " << args;
+        }
+        return run;
+    }
+    Json Build(const std::string& args) {
+        ToolRun run = Tool(args);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        return Json::parse(run.out, nullptr, false);
+    }
+};
+
+const std::string kCharge = "gameserver build charge/create/ --param name=paypal --int-param charge_id=7 --timestamp 1234";
+
+TEST_F(Netcli, FormBodySignsTheSortedParametersWithTheAuthKey) {
+    Json report = Build(kCharge);
+    std::string sig = Sha1Hex(std::string("charge_id=7&name=paypal&timestamp=1234") + kAuthKey);
+    EXPECT_EQ(report["method"], "POST");
+    EXPECT_EQ(report["url"], "http://127.0.0.1:8765/api/charge/create/");
+    EXPECT_EQ(report["contentType"], "application/x-www-form-urlencoded");
+    EXPECT_EQ(report["body"], "name=paypal&charge_id=7&timestamp=1234&signature=" + sig);
+    EXPECT_EQ(report["signature"], sig);
+}
+
+TEST_F(Netcli, GetPutsTheSignatureFirst) {
+    Json report = Build(kCharge + " --get");
+    std::string sig = Sha1Hex(std::string("charge_id=7&name=paypal&timestamp=1234") + kAuthKey);
+    EXPECT_EQ(report["method"], "GET");
+    EXPECT_EQ(report["url"], "http://127.0.0.1:8765/api/charge/create/?signature=" + sig + "&charge_id=7&name=paypal&timestamp=1234");
+}
+
+TEST_F(Netcli, JsonBodyQuotesIntegersAndEndsWithTheSignature) {
+    Json report = Build(kCharge + " --json");
+    std::string sig = Sha1Hex(std::string("charge_id=7&name=paypal&timestamp=1234") + kAuthKey);
+    EXPECT_EQ(report["body"], R"({"name":"paypal","charge_id":"7","timestamp":"1234","signature":")" + sig + "\"}");
+    EXPECT_EQ(report["headers"]["Content-Type"], "application/json");
+}
+
+TEST_F(Netcli, EnvelopeDecryptsToExactlyTheSignedJsonBody) {
+    std::string plain = Build(kCharge + " --json")["body"];
+    Json report = Build(kCharge + " --encrypt");
+    Json envelope = Json::parse(report["body"].get<std::string>());
+    std::string encrypted = envelope["encrypted"];
+    EXPECT_EQ(report["envelopeSignature"], Sha1Hex("encrypted=" + encrypted + "&timestamp=1234" + kAuthKey));
+    EXPECT_EQ(envelope["signature"], report["envelopeSignature"]);
+
+    Bytes sealed = *Base64Decode(ToText(*ZlibDecompress(*Base64Decode(encrypted)).value));
+    auto decrypted = AesCbcDecrypt(ToBytes(kEncryptKey), Bytes(sealed.begin(), sealed.begin() + 16), Bytes(sealed.begin() + 16, sealed.end()));
+    ASSERT_TRUE(decrypted.ok()) << decrypted.error;
+    EXPECT_EQ(ToText(*decrypted.value), plain);
+}
+
+TEST_F(Netcli, PayCenterSignatureIsMd5OverBase64PairsPlusTheSecret) {
+    Json report = Build("paycenter build QueryOrderRequest --param order_no=PC-7 --nonce abcdefghij012345 --user-id 20001 --timestamp 1700000000");
+    auto pair = [](const std::string& k, const std::string& v) { return Base64Encode(k) + Base64Encode(v) + "&"; };
+    std::string sig = Md5Hex(pair("app_key", "cli-app") + pair("app_user_id", "20001") + pair("nonce", "abcdefghij012345") +
+                             pair("order_no", "PC-7") + pair("timestamp", "1700000000") + kAppSecret);
+    EXPECT_EQ(report["method"], "GET");
+    EXPECT_EQ(report["url"], "http://127.0.0.1:8765/api/v1/client/orders/query?signature=" + sig +
+                                 "&app_key=cli-app&app_user_id=20001&nonce=abcdefghij012345&order_no=PC-7&timestamp=1700000000");
+    EXPECT_EQ(report["signature"], sig);
+}
+
+TEST_F(Netcli, NamedMessagesTakeTheirConstructorArguments) {
+    Json report = Build("gameserver build ChargeCreateRequest --param method=paypal --param name=PayPal --int-param charge_id=3 --timestamp 5");
+    EXPECT_EQ(report["url"], "http://127.0.0.1:8765/api/charge/create/paypal");
+    EXPECT_EQ(report["body"].get<std::string>().rfind("name=PayPal&charge_id=3&timestamp=5&signature=", 0), 0u);
+
+    Json launch = Build("paycenter build LaunchPaypalRequest --param app_order_id=o-1 --param currency=USD");
+    EXPECT_NE(launch["body"].get<std::string>().find("app_order_id=o-1&currency=USD&timestamp="), std::string::npos);
+}
+
+TEST_F(Netcli, RefusesBadLinesAndBadSettingsClearly) {
+    struct Case { const char* args; const char* says; };
+    for (auto c : {Case{"gameserver build ChargeCreateRequest --param method=paypal", "needs --param name=..."},
+                   Case{"gameserver build x --int-param n=seven", "32-bit integer"},
+                   Case{"mailserver build x", "unknown server"},
+                   Case{"gameserver build x --frobnicate", "unknown option"},
+                   Case{"gameserver build", "expected SERVER VERB"}}) {
+        ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.exit, 2) << c.args;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << "\n" << run.err;
+    }
+    ToolRun insecure = Tool("--config /nonexistent.json gameserver build x");
+    EXPECT_EQ(insecure.exit, 2);
+    EXPECT_NE(insecure.err.find("cannot read the settings file"), std::string::npos) << insecure.err;
+}
+
+}  // namespace
+}  // namespace holdout
