@@ -1,18 +1,118 @@
 #include "SendCommand.h"
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "net/gameserver/GameServerClient.h"
+#include "net/gameserver/Response.h"
+#include "net/paycenter/GetMerchantResponse.h"
+#include "net/paycenter/LaunchApplePayResponse.h"
+#include "net/paycenter/LaunchCreditCardResponse.h"
+#include "net/paycenter/LaunchPaypalResponse.h"
+#include "net/paycenter/PayCenterClient.h"
+#include "net/paycenter/QueryOrderResponse.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/http/HttpClient.h"
 
 namespace holdout {
 namespace {
 
-int Unavailable() {
-    std::fprintf(stderr, "holdout-netcli: send needs the HTTP client, which this build does not have\n");
-    return 2;
+using Clock = std::chrono::steady_clock;
+
+// Alive exactly as long as the dispatcher keeps the record: its callback holds the only owner.
+using Tracker = std::shared_ptr<int>;
+
+// A scene holding the dispatcher, as the game has it, with the HTTP client pumped by the frames.
+template <class Client>
+void StartDispatcher(Engine& engine) {
+    engine.AddSystem<HttpClient>();
+    engine.scenes().Register({"netcli", 0, {}});
+    engine.scenes().LoadSceneNow("netcli");
+    engine.scenes().activeScene()->CreateObject("Net").AddComponent<Client>();
+    engine.Step(0);  // the client starts and takes its base address
+}
+
+// Runs frames in real time until the dispatcher is done with the record or `limit` passes.
+void RunUntilReleased(Engine& engine, const std::weak_ptr<int>& record, double limitSeconds) {
+    auto start = Clock::now(), last = start;
+    while (!record.expired() && std::chrono::duration<double>(Clock::now() - start).count() < limitSeconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto now = Clock::now();
+        engine.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+// Every attempt's time-out and waits, and some slack.
+template <class Record>
+double Limit(const Record& record, float delay) {
+    return (record.timeout + record.repeatSpace + delay) * std::max(record.repeat, 1) + 5.0;
+}
+
+int PrintLast(const std::optional<std::string>& json) {
+    if (!json) {
+        std::fprintf(stderr, "holdout-netcli: no reply reached the caller\n");
+        return 1;
+    }
+    std::printf("%s\n", json->c_str());
+    return 0;
+}
+
+template <class T>
+std::string Pretty(const std::string& replyText) {
+    return T::template ToObject<T>(replyText).ToJsonValue().dump(2, ' ', false,
+                                                                 Json::error_handler_t::replace);
+}
+
+// The pay center's reply mapped onto the record its path answers with.
+std::string ParsedPayCenterReply(const std::string& api, const std::string& text) {
+    if (api == "payments/paypal") return Pretty<LaunchPaypalResponse>(text);
+    if (api == "payments/credit_card") return Pretty<LaunchCreditCardResponse>(text);
+    if (api == "payments/apple_pay") return Pretty<LaunchApplePayResponse>(text);
+    if (api == "pay/merchant") return Pretty<GetMerchantResponse>(text);
+    if (api == "client/orders/query") return Pretty<QueryOrderResponse>(text);
+    return Pretty<PayCenterResponse>(text);
 }
 
 }  // namespace
 
-int SendGameServer(const CommandLine&, std::unique_ptr<HttpRequest>) { return Unavailable(); }
-int SendPayCenter(const CommandLine&, std::unique_ptr<PayCenterRequest>) { return Unavailable(); }
+int SendGameServer(const CommandLine&, std::unique_ptr<HttpRequest> request) {
+    Engine& engine = Engine::Current();
+    StartDispatcher<GameServerClient>(engine);
+    std::optional<std::string> last;
+    Tracker tracker = std::make_shared<int>();
+    std::weak_ptr<int> alive = tracker;
+    double limit = Limit(*request, request->delayReq);
+    request->OnResult = [&last, tracker](const Response& reply) {
+        last = reply.ToJsonValue().dump(2, ' ', false, Json::error_handler_t::replace);
+    };
+    tracker.reset();
+    bool get = request->isGet;
+    get ? GameServerClient::Get(std::move(request)) : GameServerClient::Post(std::move(request));
+    RunUntilReleased(engine, alive, limit);
+    return PrintLast(last);
+}
+
+int SendPayCenter(const CommandLine&, std::unique_ptr<PayCenterRequest> request) {
+    Engine& engine = Engine::Current();
+    StartDispatcher<PayCenterClient>(engine);
+    std::optional<std::string> last;
+    Tracker tracker = std::make_shared<int>();
+    std::weak_ptr<int> alive = tracker;
+    double limit = Limit(*request, request->delayRe);
+    request->OnResult = [&last, tracker, api = request->api](const std::string& text) {
+        last = ParsedPayCenterReply(api, text);
+    };
+    tracker.reset();
+    bool get = request->isGet;
+    get ? PayCenterClient::Get(std::move(request)) : PayCenterClient::Post(std::move(request));
+    RunUntilReleased(engine, alive, limit);
+    return PrintLast(last);
+}
 
 }  // namespace holdout
