@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "app/Dump.h"
+#include "app/EngineSetup.h"
 #include "app/HeadlessHost.h"
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
 #include "common/RandomCenter.h"
-#include "platform/store/ProfileAutosave.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/store/ProfileLocation.h"
@@ -19,7 +19,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/input/EventSystem.h"
+#include "platform/sdl/Window.h"
 #include "platform/ui/FrontEnd.h"
 
 namespace holdout {
@@ -50,7 +53,19 @@ long long FrameBudget(const LaunchOptions& options) {
     return static_cast<long long>(std::ceil(*options.seconds / options.dt - 1e-9));
 }
 
+bool StartScene(Engine& engine, const LaunchOptions& options) {
+    AddGameSystems(engine);
+    return LoadFirstScene(engine, options);
+}
+
+int UnknownScene(const LaunchOptions& options) {
+    return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");
+}
+
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
+    AddHeadlessFrontEnd(engine);
+    engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    if (!StartScene(engine, options)) return UnknownScene(options);
     HeadlessHost host(*engine.GetSystem<EventSystem>());
     ScriptRunner* runner = nullptr;
     if (options.scriptPath) {
@@ -81,6 +96,18 @@ std::string ApplyAssignments(const LaunchOptions& options) {
     return "";
 }
 
+int RunInWindow(Engine& engine, const LaunchOptions& options) {
+    WindowOptions windowOptions;
+    windowOptions.seconds = options.seconds;
+    windowOptions.frames = options.frames;
+    windowOptions.screenshotPath = options.screenshotPath;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(engine, windowOptions, error);
+    if (!window) return Fail("cannot open the window: " + error);
+    if (!StartScene(engine, options)) return UnknownScene(options);
+    return window->Run();
+}
+
 }  // namespace
 
 int PrintProfile(const LaunchOptions& options) {
@@ -98,12 +125,9 @@ int RunGame(const LaunchOptions& options) {
     if (std::string error = ApplyAssignments(options); !error.empty()) return Fail(error);
 
     Engine engine;
-    engine.AddSystem<ProfileAutosave>();
-    AddHeadlessFrontEnd(engine);
     if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
-    if (!LoadFirstScene(engine, options)) return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");
-    return RunHeadless(engine, options);
+    return options.headless ? RunHeadless(engine, options) : RunInWindow(engine, options);
 }
 
 }  // namespace holdout
