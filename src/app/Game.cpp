@@ -11,6 +11,8 @@
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
 #include "common/RandomCenter.h"
+#include "net/config/ServerConfigLoader.h"
+#include "net/config/ServerSettings.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/store/ProfileLocation.h"
@@ -118,7 +120,18 @@ int PrintProfile(const LaunchOptions& options) {
     return 0;
 }
 
+// The charge server and pay center settings: a bad file or key stops the game before it starts.
+std::string UseServerConfig(const LaunchOptions& options) {
+    ServerConfigLoader loader;
+    std::string path = loader.ResolvePath(options.configPath);
+    ServerConfigResult loaded = loader.Load(path);
+    if (!loaded.config) return loaded.error;
+    ServerSettings::Use(*loaded.config);
+    return "";
+}
+
 int RunGame(const LaunchOptions& options) {
+    if (std::string error = UseServerConfig(options); !error.empty()) return Fail(error);
     std::unique_ptr<ProfileDatabase> profile = OpenProfile(options);  // outlives the engine's last save
     if (!profile) return Fail("cannot open the profile");
     ProfileStore::Install(*profile);

@@ -91,6 +91,7 @@ TEST_F(CommandLine, FailuresExitNonZeroWithAClearMessage) {
         {"--headless --frames 30 --script " + Path("ghost.txt"), 1, "ghost.txt:1: no active object named 'Ghost'"},
         {"--headless --frames 1 --set Money=abc", 1, "--set Money=abc: profile key 'Money' takes a value of type integer"},
         {"--headless --frames 1 --set Nope=1", 1, "'Nope' is not a profile key"},
+        {"--headless --frames 1 --config " + Path("missing.json"), 1, "server configuration refused"},
     };
     for (const Case& c : cases) {
         ProcessResult r = Holdout("--profile " + Path("p.db") + " " + c.args);
