@@ -12,20 +12,24 @@
 namespace holdout {
 namespace {
 
-// The title panel: the game's name and the start button.
+// The title panel: the game's name on its ribbon and the start button, over the meadow.
 void BuildTitle(Transform& canvas) {
     GameObject& panel = CreateUiObject("panel_Title", canvas);
     panel.GetComponent<RectTransform>()->Stretch();
-    GameObject& title = CreateUiObject("text_Title", panel.transform(), {900, 160});
-    title.GetComponent<RectTransform>()->anchoredPosition = {0, 120};
+    panel.AddComponent<Image>("world/grass");
+
+    GameObject& ribbon = CreateUiObject("img_Ribbon", panel.transform(), {980, 230});
+    ribbon.GetComponent<RectTransform>()->anchoredPosition = {0, 130};
+    ribbon.AddComponent<Image>("ui/title_ribbon");
+    GameObject& title = CreateUiObject("text_Title", ribbon.transform(), {900, 160});
     title.AddComponent<Label>("HOLDOUT", 120);
 
-    GameObject& start = CreateUiObject("btn_Start", panel.transform(), {360, 110});
-    start.GetComponent<RectTransform>()->anchoredPosition = {0, -140};
-    start.AddComponent<Image>();
+    GameObject& start = CreateUiObject("btn_Start", panel.transform(), {360, 120});
+    start.GetComponent<RectTransform>()->anchoredPosition = {0, -150};
+    start.AddComponent<Image>("ui/button_green");
     Button& button = start.AddComponent<Button>();
-    GameObject& caption = CreateUiObject("Text", start.transform(), {360, 110});
-    caption.AddComponent<Label>("PLAY", 56);
+    GameObject& caption = CreateUiObject("Text", start.transform(), {360, 120});
+    caption.AddComponent<Label>("PLAY", 60);
     button.onClick.Add([&panel] {
         Log::Info("title: start pressed");
         panel.SetActive(false);
