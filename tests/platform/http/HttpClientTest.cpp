@@ -124,6 +124,17 @@ TEST_F(HttpClientTest, PostBodiesArriveInTheirThreeForms) {
     EXPECT_EQ(seen["body"], R"({"a":"1"})");
 }
 
+// True when `text` contains one of the '|'-separated parts of `alternatives`.
+bool MentionsOneOf(const std::string& text, const std::string& alternatives) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t bar = alternatives.find('|', start);
+        if (text.find(alternatives.substr(start, bar - start)) != std::string::npos) return true;
+        if (bar == std::string::npos) return false;
+        start = bar + 1;
+    }
+}
+
 TEST_F(HttpClientTest, FailuresReportHowFarTheTransferGot) {
     RawListener hangUp(RawListener::Kind::HangUp);
     RawListener fullQueue(RawListener::Kind::FullQueue);
@@ -143,7 +154,8 @@ TEST_F(HttpClientTest, FailuresReportHowFarTheTransferGot) {
     };
     std::vector<Case> cases = {
         {"500", server.Url("/fail"), 5, {}, TransferState::Done, 500, "500 Internal Server Error"},
-        {"dropped connection", hangUp.Url(), 5, {}, TransferState::Error, 0, "Empty reply"},
+        // A hang-up reads as an empty reply or a reset, depending on who gets there first.
+        {"dropped connection", hangUp.Url(), 5, {}, TransferState::Error, 0, "Empty reply|reset by peer"},
         {"nothing listening", closedPort, 5, {}, TransferState::Error, 0, "onnect"},
         {"slow reply", server.Url("/slow"), 1, {}, TransferState::TimedOut, 0, "timed out"},
         {"no connection", fullQueue.Url(), 1, {}, TransferState::ConnectionTimedOut, 0, "timed out"},
@@ -166,7 +178,7 @@ TEST_F(HttpClientTest, FailuresReportHowFarTheTransferGot) {
         EXPECT_EQ(r.state, c.state) << c.what << ": " << r.error;
         EXPECT_EQ(r.httpStatus, c.status) << c.what;
         EXPECT_FALSE(r.succeeded) << c.what;
-        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << c.what << ": " << r.error;
+        EXPECT_TRUE(MentionsOneOf(r.error, c.errorHas)) << c.what << ": " << r.error;
     }
 }
 
