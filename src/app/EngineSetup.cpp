@@ -3,6 +3,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/pointer/ColliderRaycaster.h"
 #include "platform/store/ProfileAutosave.h"
 #include "platform/templates/Pool.h"
 #include "platform/tween/TweenSystem.h"
@@ -13,6 +14,7 @@ void AddGameSystems(Engine& engine) {
     engine.AddSystem<ProfileAutosave>();
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<Physics2D>();
+    AddColliderRaycaster(engine);
     Pool& pool = engine.AddSystem<Pool>();
     pool.templates().LoadDirectory(AssetPath("templates"));  // a bad file is logged and left out
 }
