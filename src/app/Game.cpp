@@ -7,7 +7,7 @@
 
 #include "app/Dump.h"
 #include "app/EngineSetup.h"
-#include "app/HeadlessHost.h"
+#include "app/DriverHost.h"
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
 #include "common/RandomCenter.h"
@@ -64,17 +64,23 @@ int UnknownScene(const LaunchOptions& options) {
     return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");
 }
 
+// The script's runner on `host`, or null without --script; `error` says why a script was refused.
+ScriptRunner* AddScript(Engine& engine, const LaunchOptions& options, ScriptHost& host, std::string& error) {
+    if (!options.scriptPath) return nullptr;
+    ScriptParse script = LoadScript(*options.scriptPath);
+    error = script.error;
+    if (!error.empty()) return nullptr;
+    return &engine.AddSystem<ScriptRunner>(std::move(script.actions), *options.scriptPath, host);
+}
+
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
     AddHeadlessFrontEnd(engine);
     engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
     if (!StartScene(engine, options)) return UnknownScene(options);
-    HeadlessHost host(*engine.GetSystem<EventSystem>());
-    ScriptRunner* runner = nullptr;
-    if (options.scriptPath) {
-        ScriptParse script = LoadScript(*options.scriptPath);
-        if (!script.error.empty()) return Fail(script.error);
-        runner = &engine.AddSystem<ScriptRunner>(std::move(script.actions), *options.scriptPath, host);
-    }
+    DriverHost host(*engine.GetSystem<EventSystem>(), nullptr);
+    std::string scriptError;
+    ScriptRunner* runner = AddScript(engine, options, host, scriptError);
+    if (!scriptError.empty()) return Fail(scriptError);
     for (long long frame = FrameBudget(options); frame > 0 && !engine.quitRequested(); --frame) engine.Step(options.dt);
     if (runner && runner->failed()) return Fail(runner->error());
     if (options.dumpPath)
@@ -107,7 +113,13 @@ int RunInWindow(Engine& engine, const LaunchOptions& options) {
     std::unique_ptr<Window> window = Window::Open(engine, windowOptions, error);
     if (!window) return Fail("cannot open the window: " + error);
     if (!StartScene(engine, options)) return UnknownScene(options);
-    return window->Run();
+    DriverHost host(*engine.GetSystem<EventSystem>(), window.get());
+    std::string scriptError;
+    ScriptRunner* runner = AddScript(engine, options, host, scriptError);
+    if (!scriptError.empty()) return Fail(scriptError);
+    int result = window->Run();
+    if (runner && runner->failed()) return Fail(runner->error());
+    return result;
 }
 
 }  // namespace

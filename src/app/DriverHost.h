@@ -1,14 +1,17 @@
 #pragma once
-// The script verbs of a headless run.
+// The script verbs of a run: pointer gestures, typing and the back key through the event system,
+// dumps, and screenshots when the run has a window.
 
 #include "app/ScriptRunner.h"
 #include "platform/ui/InputDriver.h"
 
 namespace holdout {
 
-class HeadlessHost final : public ScriptHost {
+class Window;
+
+class DriverHost final : public ScriptHost {
 public:
-    explicit HeadlessHost(EventSystem& events) : input_(events) {}
+    DriverHost(EventSystem& events, Window* window) : input_(events), window_(window) {}
 
     std::string Pointer(const std::string& verb, GameObject& target, GameObject* dropOn) override;
     std::string Type(GameObject& target, const std::string& text) override;
@@ -18,6 +21,7 @@ public:
 
 private:
     InputDriver input_;
+    Window* window_;  // null in headless runs
 };
 
 }  // namespace holdout

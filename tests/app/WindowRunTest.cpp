@@ -1,0 +1,43 @@
+// The game in its real window, on a virtual display when there is no desktop.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string DisplayPrefix() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display ? "" : "xvfb-run -a -s '-screen 0 1280x720x24' ";
+}
+
+// Distinct colours over a sample of the image's pixels: a cleared frame has one.
+std::size_t SampledColours(const std::string& png) {
+    SDL_Surface* image = IMG_Load(png.c_str());
+    if (!image) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+    for (int i = 0; i < rgba->w * rgba->h; i += 97) colours.insert(pixels[i]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+    return colours.size();
+}
+
+TEST(WindowRun, ScreenshotOfTheMenuIsNotBlank) {
+    auto dir = std::filesystem::temp_directory_path() / "holdout-window-run";
+    std::filesystem::create_directories(dir);
+    std::string shot = (dir / "menu.png").string();
+    std::filesystem::remove(shot);
+    std::string command = DisplayPrefix() + HOLDOUT_BINARY + " --profile " + (dir / "p.db").string() +
+                          " --scene GameMenu --seconds 2 --screenshot " + shot + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_GT(SampledColours(shot), 10u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
