@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/templates/PooledObject.h"
 #include "platform/templates/RestartOnReuse.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace holdout {
 namespace {
@@ -18,9 +19,15 @@ Scene& TargetScene() {
     return scenes.activeScene() ? *scenes.activeScene() : scenes.persistentScene();
 }
 
-void ForEachComponent(GameObject& object, const std::function<void(Component&)>& fn) {
-    for (const auto& c : object.components()) fn(*c);
-    for (Transform* child : object.transform().children()) ForEachComponent(child->gameObject(), fn);
+void ForEachObject(GameObject& object, const std::function<void(GameObject&)>& fn) {
+    fn(object);
+    for (Transform* child : object.transform().children()) ForEachObject(child->gameObject(), fn);
+}
+
+// A tween left running would move the instance's next life, and its completion would act on it.
+void StopTweens(GameObject& object) {
+    TweenSystem* tweens = Engine::Current().GetSystem<TweenSystem>();
+    if (tweens) ForEachObject(object, [tweens](GameObject& o) { tweens->KillAll(o); });
 }
 
 }  // namespace
@@ -73,8 +80,9 @@ void Pool::Reuse(GameObject& object, const Template& t, Vec2 position, float rot
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalRotation(rotation);
     object.transform().SetLocalScale(t.root().scale);
-    ForEachComponent(object, [](Component& c) {
-        if (dynamic_cast<RestartOnReuse*>(&c)) c.ResetStart();
+    ForEachObject(object, [](GameObject& o) {
+        for (const auto& c : o.components())
+            if (dynamic_cast<RestartOnReuse*>(c.get())) c->ResetStart();
     });
     object.GetComponent<PooledObject>()->inPool_ = false;
     object.SetActive(t.root().active);
@@ -93,6 +101,7 @@ void Pool::Release(GameObject& object) {
     }
     pooled->inPool_ = true;
     object.SetActive(false);
+    StopTweens(object);
     // Back to the scene's root: a parked instance must not count as its old parent's child.
     object.transform().SetParent(nullptr);
     waiting_[pooled->templateName()].push_back(ObjectRef(object));

@@ -3,7 +3,8 @@
 // template when one is waiting, else builds a new one; either way it is named
 // "<template>(Clone)", placed at the root of the active scene and enabled, so its OnEnable runs
 // again on reuse (and Start too, for components marked RestartOnReuse). Release parks a pooled
-// instance, deactivated, for the next Spawn; anything else it destroys.
+// instance, deactivated and with its tweens stopped, for the next Spawn; anything else it
+// destroys.
 //
 //   GameObject* bullet = Pool::Current().Spawn("Bullet1_Level1", tower.position(), angle);
 //   ...

@@ -80,24 +80,26 @@ GameObject& Template::Instantiate(Scene& scene, Vec2 position, float rotation) c
     return root;
 }
 
+std::unique_ptr<Component> Template::Make(const TemplateComponent& entry) const {
+    std::unique_ptr<Component> component = entry.kind->create();
+    if (entry.kind->load) {
+        std::vector<DataError> errors;
+        FieldReader fields(*entry.fields, file_, entry.path, errors);
+        entry.kind->load(*component, fields);
+        // The file was checked when read; a loader that depends on the running game may still refuse.
+        for (const DataError& e : errors) Log::Error(e.Describe());
+    }
+    component->SetEnabled(entry.enabled);
+    return component;
+}
+
 void Template::Build(GameObject& object, const TemplateNode& node) const {
     object.SetTag(node.tag);
     object.SetLayer(node.layer);
     object.transform().SetLocalPosition(node.position);
     object.transform().SetLocalRotation(node.rotation);
     object.transform().SetLocalScale(node.scale);
-    for (const TemplateComponent& spec : node.components) {
-        std::unique_ptr<Component> component = spec.kind->create();
-        if (spec.kind->load) {
-            std::vector<DataError> errors;
-            FieldReader fields(*spec.fields, file_, spec.path, errors);
-            spec.kind->load(*component, fields);
-            // The file was checked when read; a loader that depends on the running game may still refuse.
-            for (const DataError& e : errors) Log::Error(e.Describe());
-        }
-        component->SetEnabled(spec.enabled);
-        object.AddComponent(std::move(component));
-    }
+    for (const TemplateComponent& entry : node.components) object.AddComponent(Make(entry));
     for (const TemplateNode& child : node.children) {
         GameObject& c = object.scene().CreateObject(child.name, &object.transform());
         c.SetActive(child.active);

@@ -19,6 +19,7 @@
 
 namespace holdout {
 
+class Component;
 class GameObject;
 class Scene;
 
@@ -41,6 +42,7 @@ public:
 private:
     Template(std::string name, std::string file, std::shared_ptr<const nlohmann::json> document);
     void Build(GameObject& object, const TemplateNode& node) const;
+    std::unique_ptr<Component> Make(const TemplateComponent& entry) const;
 
     std::string name_;
     std::string file_;

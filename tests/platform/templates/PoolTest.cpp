@@ -6,6 +6,8 @@
 #include "platform/templates/Pool.h"
 #include "platform/templates/PooledObject.h"
 #include "platform/templates/RestartOnReuse.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 #include "support/TempFolder.h"
 
 namespace holdout {
@@ -130,6 +132,22 @@ TEST_F(PoolSpawn, ReleaseDestroysWhatDidNotComeFromThePool) {
     EXPECT_FALSE(plain.Alive());
     EXPECT_FALSE(handMade.Alive());
     EXPECT_EQ(pool->WaitingCount("Shell"), 0u);
+}
+
+TEST_F(PoolSpawn, ReleaseStopsTweensSoTheNextLifeIsNotMoved) {
+    engine.AddSystem<TweenSystem>();
+    GameObject* coin = pool->Spawn("Shell", {0, 0});
+    GameObject& glow = coin->transform().Find("Glow")->gameObject();
+    // A floating reward releases itself once it has risen.
+    Tweens::MoveLocal(*coin, {0, 5}, 1.0f).OnComplete([&] { pool->Release(*coin); });
+    Tweens::Scale(glow, {3, 3}, 1.0f);
+    RunFor(0.5);
+    pool->Release(*coin);
+    ASSERT_EQ(pool->Spawn("Shell", {9, 9}), coin);
+    RunFor(1.0);
+    EXPECT_EQ(coin->transform().localPosition(), Vec2(9, 9));
+    EXPECT_TRUE(coin->activeSelf());
+    EXPECT_LT(glow.transform().localScale().x, 3);
 }
 
 TEST_F(PoolSpawn, WaitingInstancesGoWithTheirScene) {
