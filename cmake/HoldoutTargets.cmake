@@ -19,3 +19,13 @@ function(holdout_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# holdout_link_whole(TARGET <libs>...)
+#   Links every object of the libraries into TARGET, so component kinds that only templates
+#   name (their registration is a static object nobody references) are not dropped by the linker.
+function(holdout_link_whole target)
+    foreach(lib ${ARGN})
+        target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+        add_dependencies(${target} ${lib})
+    endforeach()
+endfunction()

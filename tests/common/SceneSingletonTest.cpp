@@ -24,10 +24,11 @@ TEST_F(SceneSingletons, SecondObjectDestroysItselfAndTheFirstSurvivesSceneLoads)
 
     GameObject& second = scene.CreateObject("Second");
     Dispatcher& extra = second.AddComponent<Dispatcher>();
+    EXPECT_EQ(extra.inits, 0) << "the duplicate does no creation work";
     ObjectRef secondRef(second);
+    EXPECT_EQ(extra.inits, 0) << "the duplicate does no creation work";
     engine.Step(0.1);
     EXPECT_FALSE(secondRef.Alive());
-    EXPECT_EQ(extra.inits, 0) << "the duplicate does no creation work";
     EXPECT_EQ(Dispatcher::Instance(), &kept);
 
     engine.scenes().LoadSceneNow("Other");

@@ -27,37 +27,29 @@ Json FormReport(const std::string& url, const FormBody& form) {
     return report;
 }
 
+// The three wire forms every record has; `rawBody` gives its JSON POST body.
+template <class Request, class RawBody>
+Json WireReport(Request& request, const std::string& url, RawBody rawBody) {
+    if (request.isGet) return Report("GET", url + "?" + request.GenGetParams(), nullptr, "");
+    if (request.useRawData) return Report("POST", url, kJsonType, rawBody());
+    FormBody form;
+    request.SetRequestFields(form);
+    return FormReport(url, form);
+}
+
 }  // namespace
 
 Json BuildGameServerReport(HttpRequest& request) {
     std::string url = ServerSettings::Config().payCenterUrl + "/api/" + request.api;
-    Json report;
-    if (request.isGet) {
-        report = Report("GET", url + "?" + request.GenGetParams(), nullptr, "");
-    } else if (request.useRawData) {
-        report = Report("POST", url, kJsonType, ToText(request.GenRawBody()));
-        if (!request.encryptSignatured.empty()) report["envelopeSignature"] = request.encryptSignatured;
-    } else {
-        FormBody form;
-        request.SetRequestFields(form);
-        report = FormReport(url, form);
-    }
+    Json report = WireReport(request, url, [&] { return ToText(request.GenRawBody()); });
+    if (!request.encryptSignatured.empty()) report["envelopeSignature"] = request.encryptSignatured;
     report["signature"] = request.signatured;
     return report;
 }
 
 Json BuildPayCenterReport(PayCenterRequest& request) {
     std::string url = ServerSettings::Config().payCenterUrl + "/api/v1/" + request.api;
-    Json report;
-    if (request.isGet) {
-        report = Report("GET", url + "?" + request.GenGetParams(), nullptr, "");
-    } else if (request.useRawData) {
-        report = Report("POST", url, kJsonType, request.GenPostJsonData());
-    } else {
-        FormBody form;
-        request.SetRequestFields(form);
-        report = FormReport(url, form);
-    }
+    Json report = WireReport(request, url, [&] { return request.GenPostJsonData(); });
     report["signature"] = request.signature;
     return report;
 }

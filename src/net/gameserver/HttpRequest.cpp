@@ -68,10 +68,9 @@ std::int32_t HttpRequest::GetParamTimeStamp() const {
     return static_cast<std::int32_t>(std::strtol(ParamText(stamp->value).c_str(), nullptr, 10));
 }
 
-void HttpRequest::GenSignature() {
-    Params.SortByKey();
+std::string HttpRequest::SignatureInput(const RequestParams& sorted, bool isGet, std::string_view authKey) {
     std::string input;
-    for (const RequestParam& p : Params.list()) {
+    for (const RequestParam& p : sorted.list()) {
         // Only what the body carries can be signed: a nameless parameter is never sent.
         if (p.key.empty() || p.key == "file" || !HasValue(p.value)) continue;
         std::string value = ParamText(p.value);
@@ -79,8 +78,18 @@ void HttpRequest::GenSignature() {
         if (!input.empty()) input += '&';
         input.append(p.key).append("=").append(value);
     }
-    input += ServerSettings::Config().authKey;
-    signature = std::move(input);
+    return input.append(authKey);
+}
+
+std::string HttpRequest::EncryptSignatureInput(std::string_view encrypted, std::int32_t timestamp,
+                                               std::string_view authKey) {
+    std::string input = "encrypted=";
+    return input.append(encrypted).append("&timestamp=").append(std::to_string(timestamp)).append(authKey);
+}
+
+void HttpRequest::GenSignature() {
+    Params.SortByKey();
+    signature = SignatureInput(Params, isGet, ServerSettings::Config().authKey);
     signatured = Sha1Hex(signature);
     if (needLog >= 1) DebugLog::Log(RequestLogLine(api, DebugLog::End));
 }
@@ -118,9 +127,7 @@ std::string HttpRequest::GenGetParams() {
 }
 
 std::string HttpRequest::GenEncryptSignature(std::string_view encrypted, std::int32_t timestamp) {
-    encryptSignature = "encrypted=";
-    encryptSignature.append(encrypted).append("&timestamp=").append(std::to_string(timestamp));
-    encryptSignature += ServerSettings::Config().authKey;
+    encryptSignature = EncryptSignatureInput(encrypted, timestamp, ServerSettings::Config().authKey);
     encryptSignatured = Sha1Hex(encryptSignature);
     if (needLog >= 1) DebugLog::Log(RequestLogLine(api, "EncryptSignature"));
     return encryptSignatured;

@@ -48,6 +48,11 @@ public:
     std::int32_t GetParamTimeStamp() const;
     // Sorts Params, signs them with the auth key; result in `signatured`.
     void GenSignature();
+    // The signature input of parameters already sorted by key, under `authKey`. GenSignature
+    // signs this text; the payment sandbox checks what arrives with it.
+    static std::string SignatureInput(const RequestParams& sorted, bool isGet, std::string_view authKey);
+    static std::string EncryptSignatureInput(std::string_view encrypted, std::int32_t timestamp,
+                                             std::string_view authKey);
     // SHA-1 of the UTF-8 text as 40 upper-case hex digits.
     static std::string Hash(std::string_view text);
 

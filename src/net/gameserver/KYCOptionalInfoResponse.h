@@ -1,11 +1,11 @@
 #pragma once
 // Reply of "kyc/info".
 
-#include "net/gameserver/KYCOptionalInfoResponseData.h"
+#include "net/gameserver/KYCOptionalInfoData.h"
 #include "net/gameserver/Response.h"
 
 namespace holdout {
 
-class KYCOptionalInfoResponse final : public DataResponse<KYCOptionalInfoResponseData> {};
+class KYCOptionalInfoResponse final : public DataResponse<KYCOptionalInfoData> {};
 
 }  // namespace holdout

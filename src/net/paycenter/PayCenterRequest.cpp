@@ -45,15 +45,18 @@ void PayCenterRequest::AutoTimestampParam() {
         AddParam("timestamp", now);
 }
 
-void PayCenterRequest::GenSignature() {
-    Params.SortByKey();
+std::string PayCenterRequest::SignatureInput(const RequestParams& sorted, std::string_view secret) {
     std::string input;
-    for (const RequestParam& p : Params.list()) {
+    for (const RequestParam& p : sorted.list()) {
         // A parameter without a value is not sent, so it cannot be signed either.
         if (HasValue(p.value)) input.append(Base64Encode(p.key)).append(Base64Encode(ParamText(p.value))).append("&");
     }
-    input += ServerSettings::Config().payCenterAppSecret;
-    signature = Md5Hex(input);
+    return input.append(secret);
+}
+
+void PayCenterRequest::GenSignature() {
+    Params.SortByKey();
+    signature = Md5Hex(SignatureInput(Params, ServerSettings::Config().payCenterAppSecret));
     std::string line(DebugLog::Deposit);
     DebugLog::Log(line.append("【PayCenterRequest ").append(api).append("】").append(DebugLog::End).append("signature=").append(signature));
 }

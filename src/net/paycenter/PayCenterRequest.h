@@ -35,6 +35,9 @@ public:
     void AddParam(std::string key, ParamValue value) { Params.Add(std::move(key), std::move(value)); }
     // Adds "timestamp" or refreshes it: every attempt is signed at its own time.
     void AutoTimestampParam();
+    // The signature input of parameters already sorted by key, under `secret`. GenSignature
+    // signs this text; the payment sandbox checks what arrives with it.
+    static std::string SignatureInput(const RequestParams& sorted, std::string_view secret);
     // Sorts Params and signs them; result in `signature`.
     void GenSignature();
 

@@ -32,6 +32,7 @@ GameObject* Scene::Find(std::string_view nameOrPathSuffix) const {
 }
 
 void Scene::DestroyAll() {
+    unloading_ = true;
     auto roots = roots_;
     for (Transform* root : roots)
         if (!root->gameObject().destroyed()) root->gameObject().MarkDestroyed();
@@ -39,6 +40,7 @@ void Scene::DestroyAll() {
     // Destruction steps may have created objects; those go too, without callbacks of their own.
     roots_.clear();
     objects_.clear();
+    unloading_ = false;
 }
 
 void Scene::RemoveRoot(Transform& t) { std::erase(roots_, &t); }

@@ -34,6 +34,8 @@ public:
 
     // Destroys every object now, running their disable and destroy steps.
     void DestroyAll();
+    // True while DestroyAll runs: destruction steps must not spawn into a scene that is going.
+    bool unloading() const { return unloading_; }
 
 private:
     friend class GameObject;
@@ -52,6 +54,7 @@ private:
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
+    bool unloading_ = false;
 };
 
 }  // namespace holdout

@@ -25,6 +25,9 @@ public:
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) { localScale_ = s; }
+    // Depth in world units: among sprites of one sorting order, a smaller z is drawn in front.
+    float z() const { return z_; }
+    void SetZ(float z) { z_ = z; }
 
     // World space.
     Vec2 position() const;
@@ -63,6 +66,7 @@ private:
     Vec2 localPosition_;
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
+    float z_ = 0;
 };
 
 }  // namespace holdout

@@ -20,23 +20,23 @@ Order NewOrder(SandboxContext& context, const std::string& channel, int chargeId
     return context.orders.Create(draft);
 }
 
-ApiReply Mall(const std::string&, const RequestParams&, SandboxContext&) {
+ApiReply Mall(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{"list", SandboxCatalogue::Commodities()},
                          {"config", {{"diamond", "0"}}},
                          {"season_card_list", OrderedJson::array()}});
 }
 
-ApiReply Channels(const std::string&, const RequestParams&, SandboxContext&) {
+ApiReply Channels(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{{"name", "paypal"}, {"method", ""}, {"merchant_id", "sandbox-paypal"}},
                          {{"name", "credit_card"}, {"method", ""}, {"merchant_id", "sandbox-card"}}});
 }
 
-ApiReply RecommendChannel(const std::string&, const RequestParams&, SandboxContext&) {
+ApiReply RecommendChannel(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{"channel", "paypal"}, {"fields", OrderedJson::array()}});
 }
 
 // "charge/create/" + method: the method may be empty; the channel comes in "name".
-ApiReply Create(const std::string& api, const RequestParams& params, SandboxContext& context) {
+ApiReply Create(const std::string& api, const ReceivedParams& params, SandboxContext& context) {
     std::string channel = params.Get("name", api.substr(std::string(kCreatePrefix).size()));
     if (channel.empty()) channel = "paypal";
     const Order order = NewOrder(context, channel, params.GetInt("charge_id"));
@@ -49,7 +49,7 @@ ApiReply Create(const std::string& api, const RequestParams& params, SandboxCont
                          {"monitor", MonitorJson()}});
 }
 
-ApiReply CreateCredit(const std::string&, const RequestParams& params, SandboxContext& context) {
+ApiReply CreateCredit(const std::string&, const ReceivedParams& params, SandboxContext& context) {
     const Order order = NewOrder(context, "credit_card", params.GetInt("charge_id"));
     const OrderedJson script = {{"sub_string", "/checkout/3ds"}, {"script", HelperScript::Base64Text()}};
     return ApiReply::Ok({{"step", "webview"},
@@ -65,11 +65,11 @@ ApiReply CreateCredit(const std::string&, const RequestParams& params, SandboxCo
                          {"channel", "credit_card"}});
 }
 
-ApiReply FormCommit(const std::string&, const RequestParams&, SandboxContext&) { return ApiReply::Ok(nullptr); }
+ApiReply FormCommit(const std::string&, const ReceivedParams&, SandboxContext&) { return ApiReply::Ok(nullptr); }
 
 // The web view commits when its page reached an end address, or when the player closed it; an
 // order still open by then was abandoned.
-ApiReply WebviewCommit(const std::string&, const RequestParams& params, SandboxContext& context) {
+ApiReply WebviewCommit(const std::string&, const ReceivedParams& params, SandboxContext& context) {
     auto order = context.orders.FindByOrderId(params.Get("order_id"));
     if (!order) return ApiReply::Fail(ApiReply::kCommonError, "unknown order_id");
     order = context.orders.Settle(order->orderNo, QueryOrderState::PayCancel);

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "paysandbox/sandbox/Signatures.h"
@@ -15,8 +16,8 @@ constexpr const char* kSignatureName = "signature";
 ApiReply SignRefusal(const std::string& why) { return ApiReply::Fail(ApiReply::kSignError, why); }
 
 // Form fields, query parameters or multipart parts; the "file" part is not signed.
-RequestParams FieldsOf(const httplib::Request& request, std::string& signature) {
-    RequestParams params;
+ReceivedParams FieldsOf(const httplib::Request& request, std::string& signature) {
+    ReceivedParams params;
     auto take = [&](const std::string& key, const std::string& value) {
         if (key == kSignatureName) signature = value;
         else if (key != "file") params.Add(key, value);
@@ -24,6 +25,13 @@ RequestParams FieldsOf(const httplib::Request& request, std::string& signature) 
     for (const auto& [key, value] : request.params) take(key, value);
     for (const auto& [key, part] : request.files) take(key, part.content);
     return params;
+}
+
+// The envelope's timestamp is the game's 32-bit server time.
+bool IsInt32(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= INT32_MIN && number <= INT32_MAX;
 }
 
 std::string TextOf(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
@@ -61,8 +69,8 @@ GateResult ChargeServerGate::OpenEnvelopeBody(const nlohmann::json& envelope) co
     const std::string encrypted = TextOf(envelope.value("encrypted", nlohmann::json("")));
     const auto timestamp = envelope.value("timestamp", nlohmann::json(0));
     const std::string signature = TextOf(envelope.value(kSignatureName, nlohmann::json("")));
-    if (!timestamp.is_number_integer() ||
-        !SameSignature(EnvelopeSignature(encrypted, timestamp.get<std::int64_t>(), keys.authKey), signature))
+    if (!IsInt32(timestamp) ||
+        !SameSignature(EnvelopeSignature(encrypted, timestamp.get<std::int32_t>(), keys.authKey), signature))
         return {{}, SignRefusal("envelope signature mismatch"), true};
     const auto plain = OpenEnvelope(encrypted, keys.messageEncryptKey);
     if (!plain) return {{}, SignRefusal("envelope does not decrypt"), true};
@@ -71,7 +79,7 @@ GateResult ChargeServerGate::OpenEnvelopeBody(const nlohmann::json& envelope) co
     return inner;
 }
 
-std::optional<ApiReply> ChargeServerGate::Check(const RequestParams& params, const std::string& signature,
+std::optional<ApiReply> ChargeServerGate::Check(const ReceivedParams& params, const std::string& signature,
                                                 bool isGet) const {
     if (!SameSignature(ChargeServerSignature(params, isGet, settings_.keys.authKey), signature))
         return SignRefusal("signature mismatch");
@@ -80,7 +88,7 @@ std::optional<ApiReply> ChargeServerGate::Check(const RequestParams& params, con
     return std::nullopt;
 }
 
-bool TimestampAccepted(const RequestParams& params, int windowSeconds) {
+bool TimestampAccepted(const ReceivedParams& params, int windowSeconds) {
     if (windowSeconds <= 0) return true;
     const auto text = params.Find("timestamp");
     if (!text || text->empty()) return false;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "paysandbox/sandbox/ApiReply.h"
-#include "paysandbox/sandbox/RequestParams.h"
+#include "paysandbox/sandbox/ReceivedParams.h"
 #include "paysandbox/sandbox/SandboxSettings.h"
 
 namespace httplib {
@@ -17,7 +17,7 @@ struct Request;
 namespace holdout::paysandbox {
 
 struct GateResult {
-    RequestParams params;
+    ReceivedParams params;
     std::optional<ApiReply> refusal;  // set when the request must not be handled
     bool encrypted = false;
 };
@@ -30,12 +30,12 @@ public:
 private:
     GateResult ReadJson(const std::string& body) const;
     GateResult OpenEnvelopeBody(const nlohmann::json& envelope) const;
-    std::optional<ApiReply> Check(const RequestParams& params, const std::string& signature, bool isGet) const;
+    std::optional<ApiReply> Check(const ReceivedParams& params, const std::string& signature, bool isGet) const;
 
     const SandboxSettings& settings_;
 };
 
 // A timestamp parameter within `windowSeconds` of now (any timestamp when the window is 0).
-bool TimestampAccepted(const RequestParams& params, int windowSeconds);
+bool TimestampAccepted(const ReceivedParams& params, int windowSeconds);
 
 }  // namespace holdout::paysandbox

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "paysandbox/sandbox/ApiReply.h"
-#include "paysandbox/sandbox/RequestParams.h"
+#include "paysandbox/sandbox/ReceivedParams.h"
 #include "paysandbox/sandbox/SandboxContext.h"
 
 namespace holdout::paysandbox {
 
-using ChargeHandler = std::function<ApiReply(const std::string& api, const RequestParams&, SandboxContext&)>;
+using ChargeHandler = std::function<ApiReply(const std::string& api, const ReceivedParams&, SandboxContext&)>;
 
 class ChargeServerRoutes {
 public:

@@ -7,15 +7,15 @@ namespace {
 
 constexpr int kVerified = 1;
 
-ApiReply Status(const std::string&, const RequestParams& params, SandboxContext&) {
+ApiReply Status(const std::string&, const ReceivedParams& params, SandboxContext&) {
     return ApiReply::Ok({{"status", kVerified}, {"kyc_level", params.Get("kyc_level")}});
 }
 
-ApiReply Token(const std::string&, const RequestParams& params, SandboxContext&) {
+ApiReply Token(const std::string&, const ReceivedParams& params, SandboxContext&) {
     return ApiReply::Ok({{"status", kVerified}, {"token", "sandbox-kyc-" + params.Get("kyc_level")}});
 }
 
-ApiReply Info(const std::string&, const RequestParams& params, SandboxContext&) {
+ApiReply Info(const std::string&, const ReceivedParams& params, SandboxContext&) {
     return ApiReply::Ok({{"token", "sandbox-kyc-" + params.Get("kyc_level")},
                          {"kyc_level", params.Get("kyc_level")},
                          {"status", kVerified},
@@ -26,11 +26,11 @@ ApiReply Info(const std::string&, const RequestParams& params, SandboxContext&) 
                          {"is_artificial", false}});
 }
 
-ApiReply Reward(const std::string&, const RequestParams&, SandboxContext&) {
+ApiReply Reward(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{"status", kVerified}, {"reward_bonus", 0}});
 }
 
-ApiReply Submit(const std::string&, const RequestParams&, SandboxContext&) {
+ApiReply Submit(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{"status", kVerified}, {"kyc_status", kVerified}});
 }
 

@@ -30,7 +30,7 @@ WireReply PayCenterApi::Answer(const std::string& api, const httplib::Request& r
         unknown.status = 404;
         return unknown;
     }
-    RequestParams params;
+    ReceivedParams params;
     std::string signature;
     for (const auto& [key, value] : request.params) {
         if (key == "signature") signature = value;
@@ -57,7 +57,7 @@ WireReply PayCenterApi::Answer(const std::string& api, const httplib::Request& r
     return ToWire(outcome.reply, compress, Note(handled));
 }
 
-std::optional<PayCenterReply> PayCenterApi::Refusal(const RequestParams& params, const std::string& signature) const {
+std::optional<PayCenterReply> PayCenterApi::Refusal(const ReceivedParams& params, const std::string& signature) const {
     const SandboxKeys& keys = context_.settings.keys;
     if (params.Get("app_key") != keys.payCenterAppKey)
         return PayCenterReply::Fail(PayCenterReply::kUnauthorised, "unknown app_key");

@@ -22,7 +22,7 @@ public:
     WireReply Answer(const std::string& api, const httplib::Request& request);
 
 private:
-    std::optional<PayCenterReply> Refusal(const RequestParams& params, const std::string& signature) const;
+    std::optional<PayCenterReply> Refusal(const ReceivedParams& params, const std::string& signature) const;
 
     SandboxContext& context_;
     std::map<std::string, PayCenterHandler> handlers_;

@@ -16,13 +16,13 @@ bool AllDigits(const std::string& text, std::size_t least, std::size_t most) {
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-std::optional<std::string> Missing(const RequestParams& params, std::initializer_list<const char*> keys) {
+std::optional<std::string> Missing(const ReceivedParams& params, std::initializer_list<const char*> keys) {
     for (const char* key : keys)
         if (params.Get(key).empty()) return std::string(key);
     return std::nullopt;
 }
 
-Order NewOrder(const RequestParams& params, SandboxContext& context, const std::string& channel) {
+Order NewOrder(const ReceivedParams& params, SandboxContext& context, const std::string& channel) {
     Order draft;
     draft.channel = channel;
     draft.appOrderId = params.Get("app_order_id");
@@ -36,7 +36,7 @@ OrderedJson LaunchData(const Order& order, const std::string& step, const std::s
             {"url", url},             {"status", StatusNumber(order)}, {"monitor", MonitorJson()}};
 }
 
-PayCenterReply LaunchPaypal(const RequestParams& params, SandboxContext& context) {
+PayCenterReply LaunchPaypal(const ReceivedParams& params, SandboxContext& context) {
     if (auto key = Missing(params, {"app_order_id", "amount"}))
         return PayCenterReply::Fail(PayCenterReply::kBadRequest, "missing " + *key);
     const Order order = NewOrder(params, context, "paypal");
@@ -49,7 +49,7 @@ OrderedJson WaitFormFields() {
 }
 
 // Card data is checked for shape only and never kept: the order holds no card number or CVC.
-PayCenterReply LaunchCreditCard(const RequestParams& params, SandboxContext& context) {
+PayCenterReply LaunchCreditCard(const ReceivedParams& params, SandboxContext& context) {
     if (auto key = Missing(params, {"app_order_id", "amount", "card_number", "cvc", "year", "month"}))
         return PayCenterReply::Fail(PayCenterReply::kBadRequest, "missing " + *key);
     if (!AllDigits(params.Get("card_number"), 12, 19) || !AllDigits(params.Get("cvc"), 3, 4))
@@ -70,14 +70,14 @@ PayCenterReply LaunchCreditCard(const RequestParams& params, SandboxContext& con
 }
 
 // "pay_status" 0 means the player closed the payment page first: an open order is abandoned.
-PayCenterReply QueryOrder(const RequestParams& params, SandboxContext& context) {
+PayCenterReply QueryOrder(const ReceivedParams& params, SandboxContext& context) {
     auto order = context.orders.FindByOrderNo(params.Get("order_no"));
     if (!order) return PayCenterReply::Fail(PayCenterReply::kNotFound, "unknown order_no");
     if (params.Get("pay_status") == "0") order = context.orders.Settle(order->orderNo, QueryOrderState::PayCancel);
     return PayCenterReply::Ok(QueriedOrderJson(*order));
 }
 
-PayCenterReply Merchant(const RequestParams& params, SandboxContext&) {
+PayCenterReply Merchant(const ReceivedParams& params, SandboxContext&) {
     return PayCenterReply::Ok(
         {{"id", 1}, {"merchant_id", "sandbox-merchant"}, {"gateway", "sandbox"}, {"group", params.Get("group")}});
 }

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "paysandbox/sandbox/PayCenterReply.h"
-#include "paysandbox/sandbox/RequestParams.h"
+#include "paysandbox/sandbox/ReceivedParams.h"
 #include "paysandbox/sandbox/SandboxContext.h"
 
 namespace holdout::paysandbox {
 
-using PayCenterHandler = std::function<PayCenterReply(const RequestParams&, SandboxContext&)>;
+using PayCenterHandler = std::function<PayCenterReply(const ReceivedParams&, SandboxContext&)>;
 
 std::map<std::string, PayCenterHandler> PayCenterHandlers();
 

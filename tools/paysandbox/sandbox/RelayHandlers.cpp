@@ -19,12 +19,12 @@ OrderedJson KycOptionalJson() {
             {"real_certification", 0}, {"need_certification", 0}};
 }
 
-ApiReply UserChannels(const std::string&, const RequestParams&, SandboxContext&) {
+ApiReply UserChannels(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{"white_list", OrderedJson::array()},
                          {"channel_list", {{"paypal", {"paypal"}}, {"credit_card", {"visa", "mastercard"}}}}});
 }
 
-ApiReply RelayOrder(const std::string&, const RequestParams& params, SandboxContext& context) {
+ApiReply RelayOrder(const std::string&, const ReceivedParams& params, SandboxContext& context) {
     Order draft;
     draft.channel = params.Get("name", "paypal");
     draft.chargeId = params.GetInt("charge_id");
@@ -43,7 +43,7 @@ ApiReply RelayOrder(const std::string&, const RequestParams& params, SandboxCont
                          {"extra_params", OrderedJson::object()}});
 }
 
-ApiReply RelayQuery(const std::string&, const RequestParams& params, SandboxContext& context) {
+ApiReply RelayQuery(const std::string&, const ReceivedParams& params, SandboxContext& context) {
     const auto order = context.orders.FindByAppOrderId(params.Get("app_order_id"));
     if (!order) return ApiReply::Fail(ApiReply::kCommonError, "unknown app_order_id");
     const bool paid = order->status == QueryOrderState::PaySuccess;

@@ -22,7 +22,9 @@ struct SandboxSettings {
     std::string host = "127.0.0.1";
     int port = 0;  // 0: a free port
     SandboxKeys keys;
-    int timestampWindowSeconds = 300;  // a request's timestamp may be this far from now; 0: no check
+    // How far from now a request's timestamp may be; 0: no check. A charge-server retry resends
+    // its first timestamp, and the web-view commit's five 150-second attempts span 750 seconds.
+    int timestampWindowSeconds = 900;
     std::string cardStep = "webview";
     std::vector<std::pair<std::string, Fault>> faults;  // by request path
 };

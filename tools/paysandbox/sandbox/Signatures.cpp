@@ -2,44 +2,33 @@
 
 #include <openssl/crypto.h>
 
-#include <algorithm>
-
+#include "net/gameserver/AESTool.h"
+#include "net/gameserver/HttpRequest.h"
+#include "net/paycenter/PayCenterRequest.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
-#include "platform/crypto/RandomBytes.h"
 #include "platform/crypto/Zlib.h"
 
 namespace holdout::paysandbox {
 namespace {
 
-std::vector<RequestParams::Item> Sorted(const RequestParams& params) {
-    std::vector<RequestParams::Item> items = params.items();
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return items;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// The game's own parameter list, sorted as its signing code expects it.
+RequestParams SortedForSigning(const ReceivedParams& params) {
+    RequestParams sorted;
+    for (const auto& [key, value] : params.items()) sorted.Add(key, value);
+    sorted.SortByKey();
+    return sorted;
 }
 
 }  // namespace
 
-std::string ChargeServerSignature(const RequestParams& params, bool isGet, const std::string& authKey) {
-    std::string input;
-    for (const auto& [key, value] : Sorted(params)) {
-        if (key == "file") continue;
-        if (!input.empty()) input += "&";
-        const bool escaped = isGet && key.find("picture") != std::string::npos;
-        input += key + "=" + (escaped ? ReplaceAll(value, "&", "%26") : value);
-    }
-    return Sha1Hex(input + authKey);
+std::string ChargeServerSignature(const ReceivedParams& params, bool isGet, const std::string& authKey) {
+    return Sha1Hex(HttpRequest::SignatureInput(SortedForSigning(params), isGet, authKey));
 }
 
-std::string EnvelopeSignature(const std::string& encrypted, std::int64_t timestamp, const std::string& authKey) {
-    return Sha1Hex("encrypted=" + encrypted + "&timestamp=" + std::to_string(timestamp) + authKey);
+std::string EnvelopeSignature(const std::string& encrypted, std::int32_t timestamp, const std::string& authKey) {
+    return Sha1Hex(HttpRequest::EncryptSignatureInput(encrypted, timestamp, authKey));
 }
 
 std::optional<std::string> OpenEnvelope(const std::string& encrypted, const std::string& key) {
@@ -56,25 +45,21 @@ std::optional<std::string> OpenEnvelope(const std::string& encrypted, const std:
     return ToText(*plain.value);
 }
 
-std::string PayCenterSignature(const RequestParams& params, const std::string& secret) {
-    std::string input;
-    for (const auto& [key, value] : Sorted(params)) input += Base64Encode(key) + Base64Encode(value) + "&";
-    return Md5Hex(input + secret);
+std::string PayCenterSignature(const ReceivedParams& params, const std::string& secret) {
+    return Md5Hex(PayCenterRequest::SignatureInput(SortedForSigning(params), secret));
 }
 
+// Like the game's ZipCompress, but without its log line: replies are built on the server's
+// worker threads, and the game's log belongs to the main thread.
 std::string CompressReply(const std::string& text) {
     const auto stream = ZlibCompress(ToBytes(text));
     return stream.ok() ? Base64Encode(*stream.value) : "";
 }
 
 std::string SealHelperScript(const std::string& script, const std::string& secret) {
-    static constexpr std::string_view kIvChars = "abcdefghijklmnopqrstuvwxyz0123456789";
-    const auto random = RandomBytes(kAesBlockSize);
-    if (!random.ok()) return "";
-    std::string iv;
-    for (std::uint8_t byte : *random.value) iv += kIvChars[byte % kIvChars.size()];
-    const auto cipher = AesCbcEncrypt(ToBytes(secret), ToBytes(iv), ToBytes(Base64Encode(script)));
-    return cipher.ok() ? iv + "#" + Base64Encode(*cipher.value) : "";
+    const std::string iv = PayCenterRequest::CreateNoncestr();  // 16 characters, as the IV must be
+    const auto cipher = AESTool(secret, iv).Encrypt(Base64Encode(script));
+    return cipher.ok() ? iv + "#" + *cipher.value : "";
 }
 
 bool SameSignature(const std::string& expected, const std::string& given) {

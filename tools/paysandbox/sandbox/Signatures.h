@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "paysandbox/sandbox/RequestParams.h"
+#include "paysandbox/sandbox/ReceivedParams.h"
 
 namespace holdout::paysandbox {
 
 // Charge server: lower-case SHA-1 of the sorted "key=value&..." text followed by the auth key.
-std::string ChargeServerSignature(const RequestParams& params, bool isGet, const std::string& authKey);
+std::string ChargeServerSignature(const ReceivedParams& params, bool isGet, const std::string& authKey);
 // Charge server: the signature of an encrypted envelope.
-std::string EnvelopeSignature(const std::string& encrypted, std::int64_t timestamp, const std::string& authKey);
+std::string EnvelopeSignature(const std::string& encrypted, std::int32_t timestamp, const std::string& authKey);
 // The signed JSON body inside an envelope's "encrypted" member; nothing when it does not open.
 std::optional<std::string> OpenEnvelope(const std::string& encrypted, const std::string& key);
 // Pay center: lower-case MD5 of Base64(key)Base64(value)& pairs in key order and the app secret.
-std::string PayCenterSignature(const RequestParams& params, const std::string& secret);
+std::string PayCenterSignature(const ReceivedParams& params, const std::string& secret);
 // A reply asked for with "gz_compress": Base64 of the zlib stream of the text.
 std::string CompressReply(const std::string& text);
 // A helper script as the pay center hands it out: "IV#" + AES-CBC of Base64(script) under the secret.

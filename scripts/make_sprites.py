@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Writes Holdout's vector art set to assets/sprites/ as SVG files.
+
+Flat shapes with one outline colour, a soft top light and a ground shadow, so that every sprite
+reads at a phone's size. Run it again after changing a palette or a shape; the files are kept in
+the repository so the game never needs Python to run.
+"""
+import math
+import os
+import sys
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites")
+INK = "#1d2230"  # the outline of everything
+
+
+def svg(body, w=128, h=128, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f"<defs>{defs}</defs>{body}</svg>\n")
+
+
+def shade(name, top, bottom):
+    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def glow(name, inner, outer):
+    return (f'<radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5">'
+            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}" stop-opacity="0"/>'
+            f"</radialGradient>")
+
+
+def polygon(cx, cy, r, n, turn=0.0):
+    pts = []
+    for i in range(n):
+        a = math.radians(turn + 360.0 * i / n)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def star_points(cx, cy, outer, inner, n=5):
+    pts = []
+    for i in range(2 * n):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(-90 + 180.0 * i / n)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def write(name, text):
+    path = os.path.join(OUT, name + ".svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+# Towers: a stone base whose rim tells the level (bronze, silver, gold) and a turret in the
+# tower's colour with a shape of its own.
+RIMS = [("#b87333", "#7a4a1f"), ("#d9dde3", "#8d96a3"), ("#ffd34d", "#c9921a")]
+TOWERS = {
+    "machine": ("#6f8fb3", "#3f5a7a", "twin"),
+    "ice": ("#9be7ff", "#4aa8d8", "crystal"),
+    "laser": ("#ff6b6b", "#b83242", "lens"),
+    "voltage": ("#ffe066", "#d9a400", "bolt"),
+    "reaper": ("#a78bfa", "#5b3fb3", "scythe"),
+    "toxic": ("#8ee05a", "#3f9a2a", "flask"),
+    "canon": ("#8a8f98", "#4b5059", "mortar"),
+    "tobber": ("#ff9f43", "#c2610f", "rocket"),
+    "tesla": ("#66e0e0", "#1f9a9a", "coil"),
+    "mission": ("#f06595", "#a61e4d", "dish"),
+}
+
+
+def turret(kind, level):
+    w = 3 + level  # barrels and fins grow with the level
+    if kind == "twin":
+        return (f'<rect x="{52 - w}" y="18" width="{8 + w}" height="40" rx="3" fill="#4b5563" stroke="{INK}" stroke-width="3"/>'
+                f'<rect x="68" y="18" width="{8 + w}" height="40" rx="3" fill="#4b5563" stroke="{INK}" stroke-width="3"/>')
+    if kind == "crystal":
+        return f'<polygon points="64,{14 - 2 * level} 80,46 64,60 48,46" fill="#e8fbff" stroke="{INK}" stroke-width="3"/>'
+    if kind == "lens":
+        return (f'<rect x="58" y="16" width="12" height="36" rx="4" fill="#374151" stroke="{INK}" stroke-width="3"/>'
+                f'<circle cx="64" cy="18" r="{5 + level}" fill="#ffd6d6" stroke="{INK}" stroke-width="3"/>')
+    if kind == "bolt":
+        return f'<polygon points="70,12 52,52 64,52 58,{76 + level} 78,40 66,40" fill="#fff7cc" stroke="{INK}" stroke-width="3"/>'
+    if kind == "scythe":
+        return (f'<path d="M64 60 L64 20 Q{84 + 3 * level} 18 {90 + 3 * level} 40 Q78 28 64 30" fill="#ede9fe" '
+                f'stroke="{INK}" stroke-width="3"/>')
+    if kind == "flask":
+        return (f'<path d="M58 20 L70 20 L70 34 L82 56 L46 56 L58 34 Z" fill="#d3f9b5" stroke="{INK}" stroke-width="3"/>'
+                f'<circle cx="60" cy="48" r="{2 + level}" fill="#3f9a2a"/>')
+    if kind == "mortar":
+        return f'<rect x="{54 - level}" y="20" width="{20 + 2 * level}" height="30" rx="6" fill="#4b5059" stroke="{INK}" stroke-width="3"/>'
+    if kind == "rocket":
+        return (f'<path d="M64 12 L74 30 L74 56 L54 56 L54 30 Z" fill="#ffe8cc" stroke="{INK}" stroke-width="3"/>'
+                f'<polygon points="54,{44 - 2 * level} 46,58 54,58" fill="#c2610f" stroke="{INK}" stroke-width="2"/>'
+                f'<polygon points="74,{44 - 2 * level} 82,58 74,58" fill="#c2610f" stroke="{INK}" stroke-width="2"/>')
+    if kind == "coil":
+        rings = "".join(f'<ellipse cx="64" cy="{24 + 9 * i}" rx="{13 - i}" ry="4" fill="none" stroke="{INK}" stroke-width="3"/>'
+                        for i in range(2 + level))
+        return f'<rect x="60" y="16" width="8" height="44" fill="#9aa5b1" stroke="{INK}" stroke-width="2"/>{rings}'
+    # dish
+    return (f'<path d="M{40 - 2 * level} 30 Q64 {62 + level} {88 + 2 * level} 30 Z" fill="#ffdeeb" stroke="{INK}" stroke-width="3"/>'
+            f'<line x1="64" y1="44" x2="64" y2="22" stroke="{INK}" stroke-width="3"/><circle cx="64" cy="20" r="4" fill="#a61e4d"/>')
+
+
+def tower(name, light, dark, kind, level):
+    rim, rim_dark = RIMS[level - 1]
+    defs = shade("body", light, dark) + shade("rim", rim, rim_dark)
+    body = (
+        '<ellipse cx="64" cy="112" rx="44" ry="10" fill="#000" fill-opacity="0.25"/>'
+        f'<polygon points="{polygon(64, 84, 40, 8, 22.5)}" fill="url(#rim)" stroke="{INK}" stroke-width="4"/>'
+        f'<polygon points="{polygon(64, 84, 30, 8, 22.5)}" fill="#6b7280" stroke="{INK}" stroke-width="3"/>'
+        + turret(kind, level)
+        + f'<circle cx="64" cy="66" r="{22 + 2 * level}" fill="url(#body)" stroke="{INK}" stroke-width="4"/>'
+        f'<ellipse cx="58" cy="{58 - level}" rx="10" ry="5" fill="#fff" fill-opacity="0.35"/>'
+        + "".join(f'<circle cx="{50 + 14 * i}" cy="100" r="3" fill="{rim}" stroke="{INK}" stroke-width="1.5"/>'
+                  for i in range(level))
+    )
+    write(f"towers/{name}_{level}", svg(body, defs=defs))
+
+
+# Enemies face right; the game flips them for the other directions.
+ENEMIES = {
+    "1": ("zombie", "#7bc47f", "#3e8e41", 1.0),
+    "2": ("runner", "#f4a261", "#c7692a", 0.85),
+    "3": ("brute", "#6d8b74", "#3b5544", 1.2),
+    "4": ("crawler", "#b5838d", "#6d4c57", 0.9),
+    "5": ("bat", "#6c5b7b", "#3d3050", 0.8),
+    "6": ("skeleton", "#e9ecef", "#adb5bd", 1.0),
+    "7": ("mystic", "#9d4edd", "#5a189a", 1.0),
+    "8": ("golem", "#8d99ae", "#4a5568", 1.35),
+    "9": ("splitter", "#ef476f", "#a4133c", 1.1),
+    "9mini": ("splitling", "#ff8fab", "#c9184a", 0.7),
+}
+
+
+def enemy(key, light, dark, scale):
+    r = 30 * scale
+    defs = shade("skin", light, dark)
+    body = (
+        f'<ellipse cx="64" cy="114" rx="{r + 6:.1f}" ry="8" fill="#000" fill-opacity="0.25"/>'
+        f'<ellipse cx="64" cy="{110 - r:.1f}" rx="{r:.1f}" ry="{r * 1.05:.1f}" fill="url(#skin)" stroke="{INK}" stroke-width="4"/>'
+        f'<circle cx="{64 + r * 0.35:.1f}" cy="{104 - r * 1.3:.1f}" r="{r * 0.55:.1f}" fill="url(#skin)" stroke="{INK}" stroke-width="4"/>'
+        f'<circle cx="{64 + r * 0.55:.1f}" cy="{102 - r * 1.4:.1f}" r="{r * 0.16:.1f}" fill="#fff" stroke="{INK}" stroke-width="2"/>'
+        f'<circle cx="{64 + r * 0.6:.1f}" cy="{102 - r * 1.4:.1f}" r="{r * 0.07:.1f}" fill="#e63946"/>'
+        f'<path d="M{64 + r * 0.2:.1f} {106 - r * 1.1:.1f} l{r * 0.45:.1f} 0" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+        f'<rect x="{64 - r * 0.6:.1f}" y="{104:.1f}" width="{r * 0.35:.1f}" height="10" rx="3" fill="{dark}" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="{64 + r * 0.25:.1f}" y="{104:.1f}" width="{r * 0.35:.1f}" height="10" rx="3" fill="{dark}" stroke="{INK}" stroke-width="3"/>'
+    )
+    if key == "5":
+        body += (f'<path d="M40 50 Q20 30 10 56 Q28 50 40 64 Z" fill="{dark}" stroke="{INK}" stroke-width="3"/>'
+                 f'<path d="M88 50 Q108 30 118 56 Q100 50 88 64 Z" fill="{dark}" stroke="{INK}" stroke-width="3"/>')
+    if key == "7":
+        body += f'<polygon points="{star_points(64, 24, 12, 5)}" fill="#ffd60a" stroke="{INK}" stroke-width="2"/>'
+    if key == "8":
+        body += "".join(f'<path d="M{50 + 12 * i} {80 - 4 * i} l6 8" stroke="{INK}" stroke-width="3"/>' for i in range(3))
+    write(f"enemies/{key}enemy", svg(body, defs=defs))
+
+
+def bullets():
+    write("bullets/bullet", svg(f'<ellipse cx="32" cy="16" rx="22" ry="8" fill="#ffd166" stroke="{INK}" stroke-width="3"/>'
+                                '<ellipse cx="38" cy="13" rx="8" ry="3" fill="#fff" fill-opacity="0.6"/>', 64, 32))
+    write("bullets/shell", svg(f'<circle cx="32" cy="32" r="20" fill="#495057" stroke="{INK}" stroke-width="4"/>'
+                               '<circle cx="25" cy="25" r="6" fill="#fff" fill-opacity="0.3"/>', 64, 64))
+    write("bullets/ice", svg(f'<polygon points="{star_points(32, 32, 26, 10, 6)}" fill="#caf0f8" stroke="{INK}" stroke-width="3"/>', 64, 64))
+    write("bullets/toxic", svg(f'<circle cx="32" cy="34" r="18" fill="#8ee05a" stroke="{INK}" stroke-width="3"/>'
+                               '<circle cx="26" cy="28" r="5" fill="#fff" fill-opacity="0.5"/>', 64, 64))
+    write("bullets/laser", svg('<rect x="0" y="10" width="128" height="12" rx="6" fill="#ff6b6b"/>'
+                               '<rect x="0" y="14" width="128" height="4" rx="2" fill="#fff"/>', 128, 32))
+    write("bullets/beam", svg('<polyline points="0,16 20,6 40,24 60,8 80,26 100,6 128,16" fill="none" stroke="#66e0e0" stroke-width="6"/>'
+                              '<polyline points="0,16 20,6 40,24 60,8 80,26 100,6 128,16" fill="none" stroke="#fff" stroke-width="2"/>', 128, 32))
+    write("bullets/rocket", svg(f'<path d="M4 16 L40 6 L60 16 L40 26 Z" fill="#ff9f43" stroke="{INK}" stroke-width="3"/>'
+                                '<polygon points="4,16 0,8 0,24" fill="#ffd166"/>', 64, 32))
+
+
+def effects():
+    write("effects/spark", svg('<circle cx="16" cy="16" r="16" fill="url(#g)"/>', 32, 32, glow("g", "#ffffff", "#ffffff")))
+    write("effects/smoke", svg('<circle cx="32" cy="32" r="30" fill="url(#g)"/>', 64, 64, glow("g", "#cfd4da", "#868e96")))
+    write("effects/explosion", svg(f'<polygon points="{star_points(64, 64, 60, 30, 9)}" fill="#ff922b" stroke="#e8590c" stroke-width="4"/>'
+                                   f'<polygon points="{star_points(64, 64, 38, 20, 9)}" fill="#ffe066"/>'))
+    write("effects/aura", svg('<circle cx="64" cy="64" r="62" fill="url(#g)"/>'
+                              '<circle cx="64" cy="64" r="60" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="3" stroke-dasharray="10 8"/>',
+                              defs=glow("g", "#ffffff", "#ffffff")))
+    write("effects/lightning", svg('<polygon points="80,0 36,70 62,70 44,128 96,48 68,48 88,0" fill="#fff3bf" stroke="#fab005" stroke-width="5"/>'))
+    write("effects/range", svg('<circle cx="64" cy="64" r="61" fill="#ffffff" fill-opacity="0.12" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3"/>'))
+
+
+def world():
+    write("world/path", svg('<rect width="128" height="128" fill="#c9a66b"/>'
+                            '<rect y="0" width="128" height="10" fill="#a9844a"/><rect y="118" width="128" height="10" fill="#a9844a"/>'
+                            + "".join(f'<circle cx="{(i * 37) % 120 + 4}" cy="{(i * 53) % 96 + 16}" r="{2 + i % 3}" fill="#b08d57"/>' for i in range(12))))
+    write("world/grass", svg('<rect width="128" height="128" fill="#6ab04c"/>'
+                             + "".join(f'<path d="M{(i * 29) % 124} {(i * 41) % 120 + 8} l3 -8 l3 8" stroke="#4e8a35" stroke-width="2" fill="none"/>' for i in range(16))))
+    write("world/slot", svg(f'<ellipse cx="64" cy="70" rx="54" ry="40" fill="#000" fill-opacity="0.2"/>'
+                            f'<ellipse cx="64" cy="64" rx="52" ry="38" fill="#8d7b68" stroke="{INK}" stroke-width="4"/>'
+                            '<ellipse cx="64" cy="64" rx="38" ry="26" fill="#a4907c" stroke="#6b5b4b" stroke-width="3" stroke-dasharray="8 6"/>'
+                            '<path d="M56 64 h16 M64 56 v16" stroke="#fff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>'))
+    write("world/slot_green", svg('<ellipse cx="64" cy="64" rx="56" ry="42" fill="#51cf66" fill-opacity="0.45" stroke="#2b8a3e" stroke-width="5"/>'))
+    write("world/slot_red", svg('<ellipse cx="64" cy="64" rx="56" ry="42" fill="#ff6b6b" fill-opacity="0.45" stroke="#c92a2a" stroke-width="5"/>'))
+    write("world/gate", svg(f'<rect x="8" y="20" width="112" height="100" rx="8" fill="#6c757d" stroke="{INK}" stroke-width="5"/>'
+                            + "".join(f'<rect x="{18 + 20 * i}" y="30" width="10" height="84" fill="#343a40"/>' for i in range(5))
+                            + f'<rect x="0" y="8" width="128" height="20" rx="4" fill="#495057" stroke="{INK}" stroke-width="4"/>'))
+    write("world/health_bar", svg('<rect width="64" height="8" rx="3" fill="#40c057"/>', 64, 8))
+    write("world/health_back", svg(f'<rect width="64" height="8" rx="3" fill="#212529" stroke="{INK}" stroke-width="1"/>', 64, 8))
+    write("world/tree", svg('<ellipse cx="64" cy="116" rx="36" ry="8" fill="#000" fill-opacity="0.25"/>'
+                            f'<rect x="56" y="80" width="16" height="36" fill="#8b5a2b" stroke="{INK}" stroke-width="3"/>'
+                            f'<circle cx="64" cy="56" r="40" fill="#2f9e44" stroke="{INK}" stroke-width="4"/>'
+                            '<circle cx="50" cy="42" r="12" fill="#fff" fill-opacity="0.18"/>'))
+
+
+def ui():
+    for name, top, bottom in [("button_green", "#69db7c", "#2b8a3e"), ("button_blue", "#74c0fc", "#1c7ed6"),
+                              ("button_red", "#ff8787", "#c92a2a"), ("button_orange", "#ffc078", "#e8590c"),
+                              ("button_grey", "#ced4da", "#868e96")]:
+        write(f"ui/{name}", svg(f'<rect x="4" y="8" width="248" height="84" rx="26" fill="#000" fill-opacity="0.25"/>'
+                                f'<rect x="4" y="2" width="248" height="84" rx="26" fill="url(#b)" stroke="{INK}" stroke-width="5"/>'
+                                '<rect x="22" y="10" width="212" height="22" rx="11" fill="#fff" fill-opacity="0.3"/>',
+                                256, 96, shade("b", top, bottom)))
+    write("ui/button_round", svg(f'<circle cx="64" cy="68" r="56" fill="#000" fill-opacity="0.25"/>'
+                                 f'<circle cx="64" cy="62" r="56" fill="url(#b)" stroke="{INK}" stroke-width="5"/>'
+                                 '<ellipse cx="64" cy="32" rx="36" ry="14" fill="#fff" fill-opacity="0.3"/>',
+                                 defs=shade("b", "#ffd43b", "#f08c00")))
+    write("ui/panel", svg(f'<rect x="6" y="6" width="500" height="372" rx="32" fill="url(#p)" stroke="{INK}" stroke-width="8"/>'
+                          '<rect x="26" y="26" width="460" height="332" rx="22" fill="#fff8e7" stroke="#c9a66b" stroke-width="4"/>',
+                          512, 384, shade("p", "#d4a373", "#8b5e34")))
+    write("ui/panel_dark", svg('<rect x="4" y="4" width="504" height="376" rx="28" fill="#1d2230" fill-opacity="0.88" stroke="#495057" stroke-width="6"/>', 512, 384))
+    write("ui/title_ribbon", svg(f'<path d="M10 30 L60 30 L60 90 L10 90 L30 60 Z" fill="#a61e4d" stroke="{INK}" stroke-width="5"/>'
+                                 f'<path d="M502 30 L452 30 L452 90 L502 90 L482 60 Z" fill="#a61e4d" stroke="{INK}" stroke-width="5"/>'
+                                 f'<rect x="40" y="14" width="432" height="64" rx="10" fill="url(#r)" stroke="{INK}" stroke-width="5"/>',
+                                 512, 100, shade("r", "#f06595", "#c2255c")))
+    write("ui/bar_back", svg(f'<rect x="2" y="2" width="252" height="28" rx="14" fill="#343a40" stroke="{INK}" stroke-width="4"/>', 256, 32))
+    write("ui/bar_fill", svg('<rect x="2" y="2" width="252" height="28" rx="14" fill="url(#f)"/>', 256, 32, shade("f", "#8ce99a", "#2f9e44")))
+    write("ui/lock", svg(f'<path d="M40 60 V44 a24 24 0 0 1 48 0 V60" fill="none" stroke="{INK}" stroke-width="10"/>'
+                         f'<rect x="28" y="58" width="72" height="56" rx="10" fill="#adb5bd" stroke="{INK}" stroke-width="5"/>'
+                         f'<circle cx="64" cy="84" r="8" fill="{INK}"/>'))
+
+
+def icons():
+    write("icons/coin", svg(f'<circle cx="64" cy="64" r="54" fill="url(#c)" stroke="{INK}" stroke-width="6"/>'
+                            '<circle cx="64" cy="64" r="38" fill="none" stroke="#c9921a" stroke-width="5"/>'
+                            '<path d="M64 40 v48 M52 50 h18 a8 8 0 0 1 0 14 h-12 a8 8 0 0 0 0 14 h18" '
+                            'stroke="#8a5a00" stroke-width="7" fill="none" stroke-linecap="round"/>',
+                            defs=shade("c", "#ffe066", "#f59f00")))
+    write("icons/gem", svg(f'<polygon points="64,116 10,48 34,16 94,16 118,48" fill="url(#g)" stroke="{INK}" stroke-width="6"/>'
+                           '<polygon points="10,48 118,48 64,116" fill="#1098ad" fill-opacity="0.5"/>'
+                           '<polygon points="34,16 50,48 64,16 78,48 94,16" fill="#fff" fill-opacity="0.35"/>',
+                           defs=shade("g", "#99e9f2", "#0c8599")))
+    write("icons/star", svg(f'<polygon points="{star_points(64, 68, 58, 26)}" fill="url(#s)" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+                            '<ellipse cx="52" cy="44" rx="10" ry="6" fill="#fff" fill-opacity="0.5"/>',
+                            defs=shade("s", "#ffe066", "#f08c00")))
+    write("icons/star_empty", svg(f'<polygon points="{star_points(64, 68, 58, 26)}" fill="#495057" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'))
+    write("icons/heart", svg(f'<path d="M64 114 C20 80 8 56 14 38 C22 14 54 12 64 36 C74 12 106 14 114 38 C120 56 108 80 64 114 Z" '
+                             f'fill="url(#h)" stroke="{INK}" stroke-width="6"/>'
+                             '<ellipse cx="40" cy="38" rx="12" ry="8" fill="#fff" fill-opacity="0.45"/>',
+                             defs=shade("h", "#ff8787", "#e03131")))
+    for name, path in [("pause", '<rect x="40" y="32" width="16" height="64" rx="4" fill="#fff"/><rect x="72" y="32" width="16" height="64" rx="4" fill="#fff"/>'),
+                       ("play", '<polygon points="46,30 98,64 46,98" fill="#fff"/>'),
+                       ("speed", '<polygon points="28,32 64,64 28,96" fill="#fff"/><polygon points="64,32 100,64 64,96" fill="#fff"/>'),
+                       ("close", '<path d="M40 40 L88 88 M88 40 L40 88" stroke="#fff" stroke-width="16" stroke-linecap="round"/>'),
+                       ("settings", f'<circle cx="64" cy="64" r="30" fill="none" stroke="#fff" stroke-width="14"/>'
+                                    + "".join(f'<rect x="58" y="18" width="12" height="18" fill="#fff" transform="rotate({45 * i} 64 64)"/>' for i in range(8))),
+                       ("music", '<path d="M52 90 V36 L96 28 V80" stroke="#fff" stroke-width="10" fill="none"/><circle cx="42" cy="92" r="12" fill="#fff"/><circle cx="86" cy="82" r="12" fill="#fff"/>'),
+                       ("sound", '<polygon points="28,50 48,50 72,28 72,100 48,78 28,78" fill="#fff"/><path d="M84 44 Q100 64 84 84" stroke="#fff" stroke-width="8" fill="none"/>'),
+                       ("vibrate", '<rect x="44" y="24" width="40" height="80" rx="8" fill="#fff"/><path d="M28 44 l-8 10 l8 10 l-8 10 M100 44 l8 10 l-8 10 l8 10" stroke="#fff" stroke-width="6" fill="none"/>'),
+                       ("grid", "".join(f'<rect x="{28 + 26 * (i % 3)}" y="{28 + 26 * (i // 3)}" width="20" height="20" rx="3" fill="#fff"/>' for i in range(9))),
+                       ("back", '<path d="M76 30 L42 64 L76 98" stroke="#fff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'),
+                       ("upgrade", '<polygon points="64,22 104,70 80,70 80,104 48,104 48,70 24,70" fill="#fff"/>'),
+                       ("sell", '<circle cx="64" cy="64" r="40" fill="none" stroke="#fff" stroke-width="10"/><path d="M64 40 v48" stroke="#fff" stroke-width="10"/>'),
+                       ("trophy", '<path d="M40 24 h48 v24 a24 24 0 0 1 -48 0 Z" fill="#fff"/><rect x="58" y="70" width="12" height="20" fill="#fff"/><rect x="42" y="90" width="44" height="12" rx="4" fill="#fff"/>'),
+                       ("skull", '<circle cx="64" cy="56" r="34" fill="#fff"/><rect x="46" y="80" width="36" height="22" rx="6" fill="#fff"/><circle cx="52" cy="56" r="9" fill="#1d2230"/><circle cx="76" cy="56" r="9" fill="#1d2230"/>'),
+                       ("lightning", '<polygon points="76,14 36,70 60,70 48,116 94,52 70,52 84,14" fill="#fff"/>')]:
+        write(f"icons/{name}", svg(path))
+
+
+def main():
+    for name, (light, dark, kind) in TOWERS.items():
+        for level in (1, 2, 3):
+            tower(name, light, dark, kind, level)
+    for key, (_, light, dark, scale) in ENEMIES.items():
+        enemy(key, light, dark, scale)
+    bullets()
+    effects()
+    world()
+    ui()
+    icons()
+    print(f"sprites written to {os.path.normpath(OUT)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

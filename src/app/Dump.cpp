@@ -1,0 +1,81 @@
+#include "app/Dump.h"
+
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/store/ProfileJson.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+#include "platform/store/ProfileStore.h"
+
+namespace holdout {
+namespace {
+
+constexpr std::size_t kLogLines = 50;
+
+nlohmann::ordered_json DescribeObject(const GameObject& o) {
+    Vec2 p = o.transform().position();
+    nlohmann::ordered_json j;
+    j["path"] = o.Path();
+    j["name"] = o.name();
+    j["active"] = o.activeInHierarchy();
+    j["position"] = {p.x, p.y};
+    if (const Label* label = o.GetComponent<Label>()) j["text"] = label->text;
+    if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
+    return j;
+}
+
+void AddObjects(const Scene& scene, nlohmann::ordered_json& out) {
+    // Hierarchy order: parents before their children, siblings in order.
+    std::vector<const Transform*> stack(scene.roots().rbegin(), scene.roots().rend());
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        out.push_back(DescribeObject(t->gameObject()));
+        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+    }
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Info: break;
+    }
+    return "info";
+}
+
+}  // namespace
+
+nlohmann::ordered_json MakeDump() {
+    Engine& engine = Engine::Current();
+    const Clock& clock = engine.clock();
+    Scene* active = engine.scenes().activeScene();
+    nlohmann::ordered_json dump;
+    dump["scene"] = active ? active->name() : "";
+    dump["buildIndex"] = active ? active->buildIndex() : -1;
+    dump["frame"] = clock.frameCount();
+    dump["time"] = clock.time();
+    dump["realtime"] = clock.realtimeSinceStartup();
+    dump["timeScale"] = clock.timeScale();
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects);
+    dump["objects"] = std::move(objects);
+    if (ProfileStore::HasCurrent()) dump["profile"] = ProfileToJson(ProfileStore::Current());
+    nlohmann::ordered_json log = nlohmann::ordered_json::array();
+    for (const LogLine& line : Log::Recent(kLogLines)) log.push_back({{"level", LevelName(line.level)}, {"text", line.text}});
+    dump["log"] = std::move(log);
+    return dump;
+}
+
+std::string WriteDump(const std::string& path) {
+    std::ofstream file(path, std::ios::trunc);
+    if (!file) return "cannot write dump '" + path + "'";
+    file << MakeDump().dump(2) << "\n";
+    return file ? "" : "writing dump '" + path + "' failed";
+}
+
+}  // namespace holdout

@@ -1,0 +1,20 @@
+#include "app/EngineSetup.h"
+
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/store/ProfileAutosave.h"
+#include "platform/templates/Pool.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace holdout {
+
+void AddGameSystems(Engine& engine) {
+    engine.AddSystem<ProfileAutosave>();
+    engine.AddSystem<TweenSystem>();
+    engine.AddSystem<Physics2D>();
+    Pool& pool = engine.AddSystem<Pool>();
+    pool.templates().LoadDirectory(AssetPath("templates"));  // a bad file is logged and left out
+}
+
+}  // namespace holdout

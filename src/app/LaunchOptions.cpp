@@ -1,0 +1,114 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace holdout {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+struct Flag {
+    bool takesValue;
+    std::function<std::string(LaunchOptions&, const std::string&)> apply;  // returns an error or ""
+};
+
+std::string Positive(const char* flag, double value) {
+    return value > 0 ? "" : std::string(flag) + " must be greater than 0";
+}
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags{
+        {"--headless", {false, [](LaunchOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--print-profile", {false, [](LaunchOptions& o, const std::string&) { o.printProfile = true; return std::string(); }}},
+        {"--help", {false, [](LaunchOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--profile", {true, [](LaunchOptions& o, const std::string& v) { o.profilePath = v; return std::string(); }}},
+        {"--scene", {true, [](LaunchOptions& o, const std::string& v) { o.scene = v; return std::string(); }}},
+        {"--set", {true, [](LaunchOptions& o, const std::string& v) {
+             if (v.find('=') == std::string::npos) return "--set takes KEY=VALUE, got '" + v + "'";
+             o.assignments.push_back(v);
+             return std::string();
+         }}},
+        {"--seed", {true, [](LaunchOptions& o, const std::string& v) {
+             unsigned seed = 0;
+             if (!ParseNumber(v, seed)) return "--seed takes a whole number, got '" + v + "'";
+             o.seed = seed;
+             return std::string();
+         }}},
+        {"--dt", {true, [](LaunchOptions& o, const std::string& v) {
+             if (!ParseNumber(v, o.dt)) return "--dt takes seconds, got '" + v + "'";
+             return Positive("--dt", o.dt);
+         }}},
+        {"--seconds", {true, [](LaunchOptions& o, const std::string& v) {
+             double s = 0;
+             if (!ParseNumber(v, s)) return "--seconds takes seconds, got '" + v + "'";
+             o.seconds = s;
+             return Positive("--seconds", s);
+         }}},
+        {"--frames", {true, [](LaunchOptions& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n)) return "--frames takes a whole number, got '" + v + "'";
+             o.frames = n;
+             return Positive("--frames", static_cast<double>(n));
+         }}},
+        {"--script", {true, [](LaunchOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }}},
+        {"--dump", {true, [](LaunchOptions& o, const std::string& v) { o.dumpPath = v; return std::string(); }}},
+        {"--screenshot", {true, [](LaunchOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }}},
+        {"--config", {true, [](LaunchOptions& o, const std::string& v) { o.configPath = v; return std::string(); }}},
+        {"--ads", {true, [](LaunchOptions& o, const std::string& v) {
+             if (v != "none" && v != "simulated") return "--ads takes 'none' or 'simulated', got '" + v + "'";
+             o.ads = v;
+             return std::string();
+         }}},
+    };
+    return flags;
+}
+
+std::string CheckCombination(const LaunchOptions& o) {
+    if (o.printProfile) return o.profilePath ? "" : "--print-profile needs --profile FILE";
+    if (o.headless && !o.seconds && !o.frames) return "--headless needs --seconds S or --frames N";
+    if (o.seconds && o.frames) return "give --seconds or --frames, not both";
+    if (o.screenshotPath && o.headless) return "--screenshot needs a window; leave out --headless";
+    return "";
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto it = Flags().find(args[i]);
+        if (it == Flags().end()) {
+            result.error = "unknown option '" + args[i] + "'";
+            return result;
+        }
+        std::string value;
+        if (it->second.takesValue) {
+            if (i + 1 >= args.size()) {
+                result.error = args[i] + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = it->second.apply(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    if (!result.options.help) result.error = CheckCombination(result.options);
+    return result;
+}
+
+const char* UsageText() {
+    return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
+           "               [--seed N] [--ads none|simulated] [--seconds S [--screenshot FILE]]\n"
+           "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N]\n"
+           "               [--dt SECONDS] (--seconds S | --frames N) [--script FILE] [--dump FILE]\n"
+           "       holdout --profile FILE --print-profile\n";
+}
+
+}  // namespace holdout

@@ -1,0 +1,36 @@
+#pragma once
+// What the command line asked for. Parsing never exits; it reports what was wrong.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holdout {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool printProfile = false;
+    bool help = false;
+    std::optional<std::string> profilePath;  // default: the user's data folder
+    std::optional<std::string> scene;        // name or build index; default "GameMenu"
+    std::vector<std::string> assignments;    // --set KEY=VALUE, in order
+    std::optional<unsigned> seed;
+    double dt = 1.0 / 60;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::optional<std::string> scriptPath;
+    std::optional<std::string> dumpPath;
+    std::optional<std::string> screenshotPath;
+    std::optional<std::string> configPath;
+    std::string ads = "none";  // "simulated" makes rewarded ads available for development
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    std::string error;  // empty when the command line was good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace holdout

@@ -1,0 +1,97 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace holdout {
+namespace {
+
+// Verb → how many arguments it takes; -1 means "one name, then the rest of the line".
+const std::map<std::string, int>& Verbs() {
+    static const std::map<std::string, int> verbs{
+        {"click", 1}, {"down", 1}, {"up", 1},   {"drag", 2},       {"key", 1},
+        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1},
+    };
+    return verbs;
+}
+
+bool ParseTime(std::string token, ScriptAction& action) {
+    if (!token.empty() && token.back() == 'g') {
+        action.gameTime = true;
+        token.pop_back();
+    }
+    const char* end = token.data() + token.size();
+    auto [ptr, ec] = std::from_chars(token.data(), end, action.at);
+    return ec == std::errc{} && ptr == end && !token.empty() && action.at >= 0;
+}
+
+std::string CheckArgs(const ScriptAction& a) {
+    if (a.verb == "key" && a.args[0] != "back") return "key takes 'back', got '" + a.args[0] + "'";
+    if (a.verb == "speed") {
+        double scale = 0;
+        const std::string& s = a.args[0];
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), scale);
+        if (ec != std::errc{} || ptr != s.data() + s.size() || scale < 0) return "speed takes a time scale, got '" + s + "'";
+    }
+    return "";
+}
+
+// Parses one non-empty line; returns an error text or "".
+std::string ParseLine(const std::string& line, ScriptAction& action) {
+    std::istringstream in(line);
+    std::string timeToken;
+    in >> timeToken >> action.verb;
+    if (!ParseTime(timeToken, action)) return "expected a time in seconds, got '" + timeToken + "'";
+    auto verb = Verbs().find(action.verb);
+    if (verb == Verbs().end()) return action.verb.empty() ? "missing verb" : "unknown verb '" + action.verb + "'";
+    int wanted = verb->second;
+    if (wanted < 0) {
+        std::string name, rest;
+        in >> name;
+        std::getline(in >> std::ws, rest);
+        if (name.empty() || rest.empty()) return action.verb + " needs NAME TEXT";
+        action.args = {name, rest};
+        return "";
+    }
+    std::string arg;
+    while (in >> arg) action.args.push_back(arg);
+    if (static_cast<int>(action.args.size()) != wanted)
+        return action.verb + " takes " + std::to_string(wanted) + " argument" + (wanted == 1 ? "" : "s") + ", got " +
+               std::to_string(action.args.size());
+    return CheckArgs(action);
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
+    ScriptParse result;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (line.back() == '\r') line.pop_back();
+        ScriptAction action;
+        action.line = number;
+        std::string error = ParseLine(line, action);
+        if (!error.empty()) {
+            result.error = fileName + ":" + std::to_string(number) + ": " + error;
+            result.actions.clear();
+            return result;
+        }
+        result.actions.push_back(std::move(action));
+    }
+    return result;
+}
+
+ScriptParse LoadScript(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return {{}, "cannot read script '" + path + "'"};
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseScript(text.str(), path);
+}
+
+}  // namespace holdout

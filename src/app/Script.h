@@ -1,0 +1,32 @@
+#pragma once
+// A driver script: one action a line, "<seconds> <verb> <args>". Seconds count real time since
+// start ("12.5"), or game time with a "g" suffix ("30g"). Blank lines and "#" comments are skipped.
+//
+//   click NAME          down NAME        up NAME          drag FROM TO
+//   key back            type NAME TEXT   dump FILE        screenshot FILE
+//   speed N             (N is the time scale: 0, 1 or 2)
+//
+// NAME is an object name or a path suffix ("No_Main/Info"); the first active match wins.
+
+#include <string>
+#include <vector>
+
+namespace holdout {
+
+struct ScriptAction {
+    int line = 0;
+    double at = 0;
+    bool gameTime = false;
+    std::string verb;
+    std::vector<std::string> args;
+};
+
+struct ScriptParse {
+    std::vector<ScriptAction> actions;  // in file order
+    std::string error;                  // "FILE:LINE: what is wrong", empty when good
+};
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+ScriptParse LoadScript(const std::string& path);
+
+}  // namespace holdout

@@ -1,0 +1,11 @@
+#pragma once
+// Every scene the game can load, by name and build index: 0 "GameMenu", 1 to 20 the levels in
+// level order, and "Upgrade".
+
+namespace holdout {
+
+class SceneManager;
+
+void RegisterScenes(SceneManager& scenes);
+
+}  // namespace holdout

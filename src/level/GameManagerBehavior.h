@@ -1,0 +1,76 @@
+#pragma once
+// The state of the level being played, on the object named "GameManager": money, health, score,
+// waves, kills and the level-over flag, each shown on its HUD label the moment it changes. In the
+// main menu the same component plays the menu music and runs the profile's first-run block.
+
+#include <array>
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace holdout {
+
+class Label;
+class SoundManager;
+
+class GameManagerBehavior final : public Component {
+public:
+    // Starting values per difficulty grade (index grade - 1: Easy, Medium, Hard).
+    struct Level {
+        std::array<int, 3> MONEYLevel{};
+        std::array<int, 3> HeathLevel{};
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    // The level state of the running scene (the object named "GameManager"), or null.
+    static GameManagerBehavior* Find();
+
+    int MONEY() const { return _money; }
+    void SetMONEY(int value);
+    int Score() const { return score; }
+    void SetScore(int value);
+    int Health() const { return health; }
+    void SetHealth(int value);
+    int Wave() const { return wave; }
+    void SetWave(int value);
+    int MaxWave() const { return maxwave; }
+    void SetMaxWave(int value);
+    int KillInLevel() const { return killinlevel; }
+    void SetKillInLevel(int value);
+
+    // The kill target of a timed level on a grade, or 0 for a level without a clock.
+    static int KillTarget(int levelNumber, int grade);
+    // The grade to play: "Grade" from the profile, Easy (with a warning) when it is not 1 to 3.
+    static int PlayedGrade();
+
+    // Scene data.
+    int scenesValue = 0;  // level number 1 to 20; 0 in the main menu
+    Level levels;
+    std::shared_ptr<const AudioClip> SoundMap;
+    std::shared_ptr<const AudioClip> SoundLevel;
+    Ref<Label> MONEYLabel, scoreIngame, waveLabel, waveMax, finalwave, Level_Infor, KilledText, healthLabel;
+    ObjectRef GridMap;
+    ObjectRef panel_GameOver;
+
+    // State read by the other level parts.
+    bool gameOver = false;
+
+private:
+    void StartMusic();
+    void LoseLevel();
+
+    SoundManager* soundManager = nullptr;
+    int _money = 0;
+    int score = 0;
+    int wave = 0;
+    int killinlevel = 0;
+    int maxwave = 0;
+    int health = 0;
+};
+
+}  // namespace holdout

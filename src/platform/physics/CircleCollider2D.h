@@ -1,0 +1,22 @@
+#pragma once
+// A circle collider. The radius is in local units and scales with the larger of the object's
+// two world scale factors.
+
+#include "platform/physics/Collider2D.h"
+
+namespace holdout {
+
+class CircleCollider2D final : public Collider2D {
+public:
+    explicit CircleCollider2D(float radius = 0.5f) : radius_(radius) {}
+
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { radius_ = radius; }
+
+    Shape2D WorldShape() const override;
+
+private:
+    float radius_;
+};
+
+}  // namespace holdout

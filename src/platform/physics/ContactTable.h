@@ -1,0 +1,58 @@
+#pragma once
+// The overlapping pairs that have been reported (or are about to be), kept by slot on both sides
+// so that a collider's pairs are found, and dropped, without a search over all pairs. A record's
+// generation moves on when it is removed, so an event naming a record can tell it is stale.
+
+#include <cstdint>
+#include <vector>
+
+namespace holdout {
+
+class ContactTable {
+public:
+    // Which sides have been told of the pair's enter, so an exit goes only to those.
+    static constexpr std::uint8_t kLowTold = 1;
+    static constexpr std::uint8_t kHighTold = 2;
+
+    struct Contact {
+        std::uint32_t low = 0;   // slot of the collider with the lower id
+        std::uint32_t high = 0;  // slot of the other
+        std::uint32_t lowIndex = 0;
+        std::uint32_t highIndex = 0;
+        std::uint32_t generation = 1;
+        std::uint8_t told = 0;
+        bool live = false;
+    };
+
+    void Reserve(std::size_t slots);
+    std::uint32_t Add(std::uint32_t lowSlot, std::uint32_t highSlot);
+    void Remove(std::uint32_t record);
+    // The record joining the two slots, or kNone.
+    std::uint32_t Find(std::uint32_t slotA, std::uint32_t slotB) const;
+    // The same, looking only through `from`'s own list (the caller knows it is the short one).
+    std::uint32_t FindFrom(std::uint32_t from, std::uint32_t to) const;
+    bool Current(std::uint32_t record, std::uint32_t generation) const {
+        return record < contacts_.size() && contacts_[record].live && contacts_[record].generation == generation;
+    }
+
+    Contact& operator[](std::uint32_t record) { return contacts_[record]; }
+    const Contact& operator[](std::uint32_t record) const { return contacts_[record]; }
+    // A slot's pairs: the record and the slot at its other end, kept together so that walking
+    // a collider's pairs does not visit the records.
+    struct Link {
+        std::uint32_t record;
+        std::uint32_t other;
+    };
+    const std::vector<Link>& Of(std::uint32_t slot) const { return lists_[slot]; }
+
+    static constexpr std::uint32_t kNone = ~0u;
+
+private:
+    void Unlink(std::uint32_t slot, std::uint32_t index);
+
+    std::vector<Contact> contacts_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::vector<Link>> lists_;  // per slot
+};
+
+}  // namespace holdout

@@ -1,0 +1,285 @@
+#include "platform/physics/PairFinder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+#include "platform/physics/Collider2D.h"
+
+namespace holdout {
+namespace {
+
+constexpr std::size_t kMaskBits = 64;
+
+SpatialHash::Item ItemOf(std::uint32_t slot, const Proxy& p) {
+    return {slot, p.bounds, p.shape.center, p.shape.radius, p.layerBit, p.trigger, p.shape.kind == Shape2D::Kind::Circle};
+}
+
+std::size_t Size(SpatialHash::Range r) { return r.end - r.begin; }
+
+}  // namespace
+
+PairFinder::PairFinder(ProxyTable& proxies, ContactTable& contacts, TriggerEvents& events, const LayerMatrix& layers,
+                       const Physics2DSettings& settings)
+    : proxies_(proxies), contacts_(contacts), events_(events), layers_(layers), settings_(settings) {
+    layerGrids_.reserve(LayerMatrix::kLayers);
+    for (int i = 0; i < LayerMatrix::kLayers; ++i) layerGrids_.emplace_back(settings.cellSize);
+}
+
+// Two fresh marks per use: `m` for "was a pair", `m + 1` for "seen this step".
+std::uint32_t PairFinder::NextMark() {
+    if (mark_ >= ~0u - 2) {
+        for (std::uint32_t s = 0; s < proxies_.capacity(); ++s) proxies_[s].stamp = 0;
+        mark_ = 0;
+    }
+    mark_ += 2;
+    return mark_;
+}
+
+bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHash& grid, std::uint32_t i) const {
+    if (!(grid.layerBits[i] & collideMask)) return false;
+    if (!q.trigger && !(grid.flags[i] & SpatialHash::kTriggerFlag)) return false;
+    float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y;
+    float r = grid.radii[i] + q.shape.radius;
+    if (dx * dx + dy * dy > r * r) return false;
+    if ((grid.flags[i] & SpatialHash::kCircleFlag) && q.shape.kind == Shape2D::Kind::Circle) return true;
+    return Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
+}
+
+// Small colliders are visited bucket by bucket, so that consecutive ones sweep the same entries
+// while those are still in the cache.
+void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVersion,
+                                 const std::vector<std::uint32_t>& moving) {
+    if (grid.size() == 0) return;  // no static collider, so no pair with one
+    small_.clear();
+    for (std::uint32_t slot : moving) {
+        const Proxy& q = proxies_[slot];
+        if (q.bounds.MaxHalfExtent() <= settings_.staticMargin) {
+            small_.push_back({grid.BucketAt(q.shape.center), slot});
+        } else {
+            CheckByMarks(slot, grid, q.bounds.Expanded(-settings_.staticMargin));
+            proxies_[slot].cacheBucket = ~0u;
+        }
+    }
+    SortByBucket(grid.oversizedBucket() + 1);
+    for (const BucketSlot& bs : small_) CheckOneBucket(bs.slot, bs.bucket, grid, gridVersion);
+}
+
+// Counting sort: the bucket count is known and small next to a comparison sort's cost.
+void PairFinder::SortByBucket(std::uint32_t buckets) {
+    counts_.assign(buckets + 1, 0);
+    for (const BucketSlot& bs : small_) ++counts_[bs.bucket + 1];
+    for (std::size_t i = 1; i < counts_.size(); ++i) counts_[i] += counts_[i - 1];
+    sorted_.resize(small_.size());
+    for (const BucketSlot& bs : small_) sorted_[counts_[bs.bucket]++] = bs;
+    small_.swap(sorted_);
+}
+
+// One bit per entry of the bucket and then of the oversized bucket. The sweep has no branch on
+// the data; only entries where a box is involved get the exact test afterwards. `slack` is the
+// distance to the nearest edge that could change a bit (none, inside a box's bounding circle).
+std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                     float& slack) const {
+    const std::uint32_t collide = layers_.Mask(q.layer);
+    const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
+    const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
+    const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
+    std::uint64_t mask = 0, exact = 0;
+    float nearest = std::numeric_limits<float>::max();
+    int bit = 0;
+    for (std::uint32_t b : {bucket, grid.oversizedBucket()}) {
+        SpatialHash::Range r = grid.Entries(b);
+        const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
+        const std::uint32_t* lb = grid.layerBits.data();
+        const std::uint8_t* fl = grid.flags.data();
+        for (std::uint32_t i = r.begin; i < r.end; ++i, ++bit) {
+            float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
+            float d2 = dx * dx + dy * dy;
+            bool allowed = ((lb[i] & collide) != 0) & ((fl[i] & needTrigger) == needTrigger);
+            bool hit = (d2 <= rr * rr) & allowed;
+            bool circles = (fl[i] & qCircle) != 0;
+            mask |= std::uint64_t{hit} << bit;
+            exact |= static_cast<std::uint64_t>(hit && !circles) << bit;
+            float edge = (hit && !circles) ? 0.0f : std::fabs(std::sqrt(d2) - rr);
+            nearest = std::min(nearest, allowed ? edge : nearest);
+        }
+    }
+    while (exact) {
+        int b = std::countr_zero(exact);
+        exact &= exact - 1;
+        if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape)) mask &= ~(std::uint64_t{1} << b);
+    }
+    slack = nearest;
+    return mask;
+}
+
+void PairFinder::CheckOneBucket(std::uint32_t slot, std::uint32_t bucket, const SpatialHash& grid,
+                                std::uint64_t gridVersion) {
+    Proxy& q = proxies_[slot];
+    std::size_t entries = Size(grid.Entries(bucket)) + Size(grid.Entries(grid.oversizedBucket()));
+    if (entries > kMaskBits) {
+        CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
+        q.cacheBucket = ~0u;
+        return;
+    }
+    float slack = 0;
+    if (q.cacheBucket == bucket && q.cacheVersion == gridVersion) {
+        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) return;  // no edge is that near
+        std::uint64_t mask = BucketMask(q, grid, bucket, slack);
+        if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
+        Remember(slot, bucket, gridVersion, mask, slack);
+        return;
+    }
+    CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
+    std::uint64_t mask = BucketMask(proxies_[slot], grid, bucket, slack);
+    Remember(slot, bucket, gridVersion, mask, slack);
+}
+
+void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask,
+                          float slack) {
+    Proxy& q = proxies_[slot];
+    q.cacheMask = mask;
+    q.cacheBucket = bucket;
+    q.cacheVersion = gridVersion;
+    q.sweptAt = q.shape.center;
+    q.slack = slack;
+}
+
+std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const {
+    SpatialHash::Range r = grid.Entries(bucket);
+    auto n = static_cast<std::uint32_t>(bit);
+    return n < Size(r) ? r.begin + n : grid.Entries(grid.oversizedBucket()).begin + (n - static_cast<std::uint32_t>(Size(r)));
+}
+
+// While the cache holds, a set bit is exactly a pair: a new bit is a new pair, and a cleared one
+// is found in the moving collider's own (short) list.
+void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask) {
+    std::uint64_t changed = mask ^ proxies_[slot].cacheMask;
+    while (changed) {
+        int bit = std::countr_zero(changed);
+        changed &= changed - 1;
+        std::uint32_t other = grid.slots()[EntryOfBit(grid, bucket, bit)];
+        if ((mask >> bit) & 1) {
+            events_.Begin(slot, other);
+            continue;
+        }
+        std::uint32_t record = contacts_.FindFrom(slot, other);
+        assert(record != ContactTable::kNone);
+        if (record != ContactTable::kNone) events_.End(record);
+    }
+}
+
+// The general comparison: mark the static partners, look at every entry of the area's buckets,
+// and what stays marked has ended.
+void PairFinder::CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const Aabb& area) {
+    std::uint32_t was = NextMark(), seen = was + 1;
+    for (const ContactTable::Link& link : contacts_.Of(slot)) {
+        Proxy& other = proxies_[link.other];
+        if (other.isStatic) other.stamp = was;
+    }
+    const Proxy& q = proxies_[slot];
+    std::uint32_t collide = layers_.Mask(q.layer);
+    grid.ForEachBucket(area, [&](std::uint32_t bucket) {
+        SpatialHash::Range r = grid.Entries(bucket);
+        for (std::uint32_t i = r.begin; i < r.end; ++i) {
+            if (!Hits(proxies_[slot], collide, grid, i)) continue;
+            std::uint32_t otherSlot = grid.slots()[i];
+            Proxy& other = proxies_[otherSlot];
+            if (other.stamp == seen) continue;
+            bool had = other.stamp == was;
+            other.stamp = seen;
+            if (!had) events_.Begin(slot, otherSlot);
+        }
+    });
+    const auto& list = contacts_.Of(slot);
+    for (std::size_t k = list.size(); k-- > 0;) {
+        const Proxy& other = proxies_[list[k].other];
+        if (other.isStatic && other.stamp == was) events_.End(list[k].record);
+    }
+}
+
+void PairFinder::NoteNowMoving(std::uint32_t slot) {
+    for (const ContactTable::Link& link : contacts_.Of(slot))
+        if (!proxies_[link.other].isStatic) previous_.push_back(Key(slot, link.other));
+}
+
+PairFinder::PairKey PairFinder::Key(std::uint32_t slotA, std::uint32_t slotB) const {
+    const Proxy& a = proxies_[slotA];
+    const Proxy& b = proxies_[slotB];
+    return a.id < b.id ? PairKey{a.id, b.id, slotA, slotB} : PairKey{b.id, a.id, slotB, slotA};
+}
+
+const SpatialHash& PairFinder::LayerGrid(int layer) {
+    SpatialHash& grid = layerGrids_[static_cast<std::size_t>(layer)];
+    std::uint32_t bit = 1u << layer;
+    if (builtLayers_ & bit) return grid;
+    items_.clear();
+    for (std::uint32_t slot : byLayer_[static_cast<std::size_t>(layer)]) items_.push_back(ItemOf(slot, proxies_[slot]));
+    grid.BuildByCenter(items_);
+    builtLayers_ |= bit;
+    return grid;
+}
+
+void PairFinder::QueryMoving(std::uint32_t slot, const SpatialHash& grid, bool sameLayer) {
+    const Proxy& q = proxies_[slot];
+    grid.ForEachBucket(q.bounds.Expanded(grid.largestReach()), [&](std::uint32_t bucket) {
+        SpatialHash::Range r = grid.Entries(bucket);
+        for (std::uint32_t i = r.begin; i < r.end; ++i) {
+            std::uint32_t otherSlot = grid.slots()[i];
+            const Proxy& other = proxies_[otherSlot];
+            if (otherSlot == slot || (sameLayer && other.id < q.id)) continue;
+            if (!q.trigger && !other.trigger) continue;
+            if (Overlaps(q.shape, other.shape)) found_.push_back(Key(slot, otherSlot));
+        }
+    });
+}
+
+void PairFinder::CollectLayerPairs(int a, int b) {
+    const auto& listA = byLayer_[static_cast<std::size_t>(a)];
+    const auto& listB = byLayer_[static_cast<std::size_t>(b)];
+    if (a == b) {
+        const SpatialHash& grid = LayerGrid(a);
+        for (std::uint32_t slot : listA) QueryMoving(slot, grid, true);
+        return;
+    }
+    bool aAsks = listA.size() <= listB.size();
+    const SpatialHash& grid = LayerGrid(aAsks ? b : a);
+    for (std::uint32_t slot : aAsks ? listA : listB) QueryMoving(slot, grid, false);
+}
+
+void PairFinder::FindMovingPairs(const std::vector<std::uint32_t>& moving) {
+    for (auto& list : byLayer_) list.clear();
+    for (std::uint32_t slot : moving) byLayer_[static_cast<std::size_t>(proxies_[slot].layer)].push_back(slot);
+    builtLayers_ = 0;
+    found_.clear();
+    for (int a = 0; a < LayerMatrix::kLayers; ++a) {
+        if (byLayer_[static_cast<std::size_t>(a)].empty()) continue;
+        for (int b = a; b < LayerMatrix::kLayers; ++b)
+            if (!byLayer_[static_cast<std::size_t>(b)].empty() && !layers_.Ignores(a, b)) CollectLayerPairs(a, b);
+    }
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    CompareWithLastStep();
+    previous_.swap(found_);
+}
+
+// Found now: a pair unless it already is one. Found last step only: ended, unless a side has
+// gone (its leaving ended the pair) or now counts as static (the static search owns the pair).
+void PairFinder::CompareWithLastStep() {
+    std::sort(previous_.begin(), previous_.end());
+    previous_.erase(std::unique(previous_.begin(), previous_.end()), previous_.end());
+    for (const PairKey& k : found_)
+        if (contacts_.Find(k.lowSlot, k.highSlot) == ContactTable::kNone) events_.Begin(k.lowSlot, k.highSlot);
+    std::vector<PairKey> ended;
+    std::set_difference(previous_.begin(), previous_.end(), found_.begin(), found_.end(), std::back_inserter(ended));
+    for (const PairKey& k : ended) {
+        if (!proxies_.Holds(k.lowSlot, k.lowId) || !proxies_.Holds(k.highSlot, k.highId)) continue;
+        if (proxies_[k.lowSlot].isStatic || proxies_[k.highSlot].isStatic) continue;
+        std::uint32_t record = contacts_.Find(k.lowSlot, k.highSlot);
+        if (record != ContactTable::kNone) events_.End(record);
+    }
+}
+
+}  // namespace holdout

@@ -1,0 +1,162 @@
+#include "platform/physics/Physics2D.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ColliderQuery.h"
+
+namespace holdout {
+
+Physics2D::Physics2D(Physics2DSettings settings)
+    : settings_(settings), staticGrid_(settings.cellSize), finder_(proxies_, contacts_, events_, layers_, settings_) {}
+
+Physics2D::~Physics2D() {
+    for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot)
+        if (proxies_.Live(slot)) proxies_[slot].collider->system_ = nullptr;
+}
+
+void Physics2D::Register(Collider2D& collider) {
+    if (collider.system_) return;
+    std::uint32_t slot = proxies_.Add(collider);
+    contacts_.Reserve(proxies_.capacity());
+    collider.system_ = this;
+    collider.slot_ = slot;
+    if (!LayerMatrix::Valid(collider.layer()))
+        Log::Error("collider on '" + collider.gameObject().name() + "': layer " + std::to_string(collider.layer()) +
+                   " is outside 0..31; it collides as layer 0");
+    SyncOne(slot);
+}
+
+// Ends every pair of the collider, nearest id first, then forgets it.
+void Physics2D::Unregister(Collider2D& collider, bool notify) {
+    std::uint32_t slot = collider.slot_;
+    std::vector<ContactTable::Link> links = contacts_.Of(slot);
+    std::sort(links.begin(), links.end(), [&](const auto& a, const auto& b) {
+        return proxies_[a.other].id < proxies_[b.other].id;
+    });
+    for (const ContactTable::Link& link : links) {
+        if (notify) {
+            events_.End(link.record);
+        } else {
+            contacts_.Remove(link.record);
+        }
+    }
+    if (proxies_[slot].isStatic) {
+        gridDirty_ = true;
+        --staticCount_;
+    }
+    proxies_.Remove(slot);
+    collider.system_ = nullptr;
+    if (notify) Deliver();
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!layers_.SetIgnore(a, b, ignore)) {
+        Log::Error("IgnoreLayerCollision: layer " + std::to_string(a) + " or " + std::to_string(b) + " is outside 0..31");
+        return;
+    }
+    // Pairs of two static colliders are never looked at, so they all look again once.
+    for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot)
+        if (proxies_.Live(slot)) proxies_[slot].moved = true;
+}
+
+void Physics2D::Physics() {
+    if (stepping_) return;
+    stepping_ = true;
+    Sync();
+    EnsureStaticGrid();
+    finder_.FindStaticPairs(staticGrid_, gridVersion_, moving_);
+    finder_.FindMovingPairs(moving_);
+    Deliver();
+    stepping_ = false;
+}
+
+void Physics2D::Deliver() {
+    if (events_.empty()) return;
+    std::vector<TriggerEvent> events = events_.Take();
+    DeliverTriggerEvents(events, contacts_);
+}
+
+// Sets the proxy from its collider; `moved` tells whether anything that decides its pairs changed.
+void Physics2D::SyncOne(std::uint32_t slot) {
+    Proxy& p = proxies_[slot];
+    Shape2D shape = p.collider->WorldShape();
+    int layer = p.collider->layer();
+    if (!LayerMatrix::Valid(layer)) layer = 0;
+    bool trigger = p.collider->isTrigger();
+    if (shape == p.shape && layer == p.layer && trigger == p.trigger) return;
+    Shape2D moved = p.shape;
+    moved.center = shape.center;
+    if (!(moved == shape) || layer != p.layer || trigger != p.trigger) p.cacheBucket = ~0u;  // more than a move
+    p.shape = shape;
+    p.bounds = shape.Bounds();
+    p.layer = layer;
+    p.layerBit = 1u << layer;
+    p.trigger = trigger;
+    p.moved = true;
+}
+
+void Physics2D::Sync() {
+    moving_.clear();
+    for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
+        if (!proxies_.Live(slot)) continue;
+        SyncOne(slot);
+        Proxy& p = proxies_[slot];
+        if (p.moved) {
+            p.moved = false;
+            p.stillFrames = 0;
+            if (p.isStatic) Demote(slot);
+        } else if (!p.isStatic && ++p.stillFrames >= settings_.framesToStatic) {
+            Promote(slot);
+        }
+        if (!proxies_[slot].isStatic) moving_.push_back(slot);
+    }
+}
+
+void Physics2D::Promote(std::uint32_t slot) {
+    proxies_[slot].isStatic = true;
+    ++staticCount_;
+    gridDirty_ = true;
+}
+
+void Physics2D::Demote(std::uint32_t slot) {
+    proxies_[slot].isStatic = false;
+    proxies_[slot].cacheBucket = ~0u;
+    --staticCount_;
+    gridDirty_ = true;
+    finder_.NoteNowMoving(slot);
+}
+
+void Physics2D::EnsureStaticGrid() {
+    if (!gridDirty_) return;
+    gridDirty_ = false;
+    ++gridVersion_;
+    std::vector<SpatialHash::Item> items;
+    items.reserve(staticCount_);
+    for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
+        if (!proxies_.Live(slot) || !proxies_[slot].isStatic) continue;
+        const Proxy& p = proxies_[slot];
+        items.push_back({slot, p.bounds, p.shape.center, p.shape.radius, p.layerBit, p.trigger,
+                         p.shape.kind == Shape2D::Kind::Circle});
+    }
+    staticGrid_.BuildCovering(items, settings_.staticMargin);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) {
+    EnsureStaticGrid();
+    return ColliderQuery(proxies_, staticGrid_).Overlapping(Shape2D::Circle(center, radius), layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) {
+    EnsureStaticGrid();
+    return ColliderQuery(proxies_, staticGrid_).Segment(origin, direction, distance, layerMask);
+}
+
+}  // namespace holdout

@@ -1,0 +1,56 @@
+#pragma once
+// The physics system's own record of each registered collider: its synced shape, filter and
+// whether it moves. Slots are reused; a collider's id stays its own.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/Aabb.h"
+#include "platform/physics/Shape2D.h"
+
+namespace holdout {
+
+class Collider2D;
+
+struct Proxy {
+    Collider2D* collider = nullptr;  // none: a free slot
+    std::uint32_t id = 0;
+    Shape2D shape;
+    Aabb bounds;
+    int layer = 0;
+    std::uint32_t layerBit = 1;
+    bool trigger = false;
+    bool isStatic = false;
+    bool moved = true;  // its shape or filter changed at the last sync (or it is new)
+    int stillFrames = 0;
+    // The last look at the static grid: the bucket, the grid's version and, per bucket entry,
+    // whether it overlapped. Valid only while bucket and version both match.
+    std::uint32_t cacheBucket = ~0u;
+    std::uint64_t cacheVersion = 0;
+    std::uint64_t cacheMask = 0;
+    // Where it was at that look, and how far it may go from there before any of those entries
+    // could change: the nearest edge among them.
+    Vec2 sweptAt;
+    float slack = 0;
+    std::uint32_t stamp = 0;  // scratch mark of the pair search
+};
+
+class ProxyTable {
+public:
+    std::uint32_t Add(Collider2D& collider);
+    void Remove(std::uint32_t slot);
+
+    Proxy& operator[](std::uint32_t slot) { return proxies_[slot]; }
+    const Proxy& operator[](std::uint32_t slot) const { return proxies_[slot]; }
+    std::uint32_t capacity() const { return static_cast<std::uint32_t>(proxies_.size()); }
+    std::size_t liveCount() const { return proxies_.size() - free_.size(); }
+    bool Live(std::uint32_t slot) const { return slot < proxies_.size() && proxies_[slot].collider; }
+    // Live and still the same collider as when the caller noted it.
+    bool Holds(std::uint32_t slot, std::uint32_t id) const { return Live(slot) && proxies_[slot].id == id; }
+
+private:
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> free_;
+};
+
+}  // namespace holdout

@@ -1,0 +1,81 @@
+#include "platform/physics/TriggerEvents.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+
+namespace holdout {
+namespace {
+
+// Hooks of every component present when the delivery began; stops once `keepGoing` says so.
+template <class KeepGoing>
+void Notify(GameObject& object, Collider2D& other, bool enter, KeepGoing keepGoing) {
+    const auto& components = object.components();
+    std::size_t n = components.size();
+    for (std::size_t i = 0; i < n && i < components.size() && keepGoing(); ++i) {
+        if (enter) {
+            components[i]->OnTriggerEnter2D(other);
+        } else {
+            components[i]->OnTriggerExit2D(other);
+        }
+    }
+}
+
+void DeliverEnter(const TriggerEvent& e, ContactTable& contacts) {
+    auto current = [&] { return contacts.Current(e.record, e.generation); };
+    if (!current()) return;
+    contacts[e.record].told |= ContactTable::kLowTold;
+    Notify(e.low->gameObject(), *e.high, true, current);
+    if (!current()) return;
+    contacts[e.record].told |= ContactTable::kHighTold;
+    Notify(e.high->gameObject(), *e.low, true, current);
+}
+
+void DeliverExit(const TriggerEvent& e) {
+    auto always = [] { return true; };
+    if (e.told & ContactTable::kLowTold) Notify(e.low->gameObject(), *e.high, false, always);
+    if (e.told & ContactTable::kHighTold) Notify(e.high->gameObject(), *e.low, false, always);
+}
+
+}  // namespace
+
+void TriggerEvents::Begin(std::uint32_t slotA, std::uint32_t slotB) {
+    const Proxy& a = proxies_[slotA];
+    const Proxy& b = proxies_[slotB];
+    bool aLow = a.id < b.id;
+    std::uint32_t record = contacts_.Add(aLow ? slotA : slotB, aLow ? slotB : slotA);
+    const Proxy& low = aLow ? a : b;
+    const Proxy& high = aLow ? b : a;
+    events_.push_back({true, low.id, high.id, low.collider, high.collider, record, contacts_[record].generation, 0});
+}
+
+void TriggerEvents::End(std::uint32_t record) {
+    const ContactTable::Contact& c = contacts_[record];
+    const Proxy& low = proxies_[c.low];
+    const Proxy& high = proxies_[c.high];
+    events_.push_back({false, low.id, high.id, low.collider, high.collider, record, 0, c.told});
+    contacts_.Remove(record);
+}
+
+std::vector<TriggerEvent> TriggerEvents::Take() {
+    std::sort(events_.begin(), events_.end(), [](const TriggerEvent& a, const TriggerEvent& b) {
+        return std::tie(a.enter, a.lowId, a.highId) < std::tie(b.enter, b.lowId, b.highId);
+    });
+    std::vector<TriggerEvent> out;
+    out.swap(events_);
+    return out;
+}
+
+void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts) {
+    for (const TriggerEvent& e : events) {
+        if (e.enter) {
+            DeliverEnter(e, contacts);
+        } else {
+            DeliverExit(e);
+        }
+    }
+}
+
+}  // namespace holdout

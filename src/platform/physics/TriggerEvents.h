@@ -1,0 +1,52 @@
+#pragma once
+// The enters and exits of one physics step (or of one collider leaving), committed to the
+// contact table when they are noted and delivered afterwards in a fixed order:
+//   all exits before all enters; each in order of the lower collider id, then the higher;
+//   for each pair, every component of the lower-id collider's object (in component order),
+//   then every component of the other's.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/ContactTable.h"
+#include "platform/physics/ProxyTable.h"
+
+namespace holdout {
+
+class Collider2D;
+
+struct TriggerEvent {
+    bool enter;
+    std::uint32_t lowId;
+    std::uint32_t highId;
+    Collider2D* low;
+    Collider2D* high;
+    std::uint32_t record;  // enter: the new contact, delivered only while it is still current
+    std::uint32_t generation;
+    std::uint8_t told;  // exit: the sides that had been told of the enter
+};
+
+class TriggerEvents {
+public:
+    TriggerEvents(ProxyTable& proxies, ContactTable& contacts) : proxies_(proxies), contacts_(contacts) {}
+
+    // A new pair: recorded now, reported at delivery.
+    void Begin(std::uint32_t slotA, std::uint32_t slotB);
+    // A pair that ended: dropped now, reported at delivery to the sides that knew of it.
+    void End(std::uint32_t record);
+
+    // Sorts into the delivery order and hands the list over, leaving this one empty.
+    std::vector<TriggerEvent> Take();
+    bool empty() const { return events_.empty(); }
+
+private:
+    ProxyTable& proxies_;
+    ContactTable& contacts_;
+    std::vector<TriggerEvent> events_;
+};
+
+// Calls the hooks for each event. Hooks may deactivate or destroy objects, or add colliders:
+// a pair that ended meanwhile gets no enter, and a side not yet told of an enter gets no exit.
+void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts);
+
+}  // namespace holdout

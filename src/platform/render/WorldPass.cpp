@@ -1,0 +1,74 @@
+#include "platform/render/WorldPass.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EnabledList.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace holdout {
+namespace {
+
+struct WorldDraw {
+    int order;
+    float depth;
+    std::size_t sequence;  // keeps equal keys in the order they were enabled
+    const SpriteRenderer* sprite;
+    const ParticleSystem* particles;
+};
+
+bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+}
+
+std::vector<WorldDraw> Collect() {
+    std::vector<WorldDraw> draws;
+    std::size_t seq = 0;
+    for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
+        if (s->visible && !s->sprite.empty()) draws.push_back({s->sortingOrder, s->depth, seq++, s, nullptr});
+    for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
+        if (!p->particles().empty()) draws.push_back({p->sortingOrder, 0, seq++, nullptr, p});
+    std::stable_sort(draws.begin(), draws.end(), DrawsBefore);
+    return draws;
+}
+
+void DrawSprite(Renderer& r, const Camera& cam, const SpriteRenderer& s) {
+    const Transform& t = s.transform();
+    Vec2 scale = t.lossyScale();
+    Vec2 half{s.size.x * std::abs(scale.x) * cam.pixelsPerUnit() / 2, s.size.y * std::abs(scale.y) * cam.pixelsPerUnit() / 2};
+    Vec2 centre = cam.WorldToScreenPoint(t.position());
+    r.DrawSprite({s.sprite, {centre - half, centre + half}, t.rotation(), s.flipX != (scale.x < 0),
+                  s.flipY != (scale.y < 0), s.color});
+}
+
+void DrawParticles(Renderer& r, const Camera& cam, const ParticleSystem& ps) {
+    for (const Particle& p : ps.particles()) {
+        float t = p.age / p.lifetime;
+        float half = (ps.startSize + (ps.endSize - ps.startSize) * t) * cam.pixelsPerUnit() / 2;
+        Vec2 centre = cam.WorldToScreenPoint(p.position);
+        r.DrawSprite({ps.sprite, {centre - Vec2{half, half}, centre + Vec2{half, half}}, p.rotation, false, false,
+                      Color::Lerp(ps.startColor, ps.endColor, t)});
+    }
+}
+
+}  // namespace
+
+void WorldPass::Draw(Renderer& renderer) {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    for (const WorldDraw& d : Collect()) {
+        if (d.sprite) {
+            DrawSprite(renderer, *camera, *d.sprite);
+        } else {
+            DrawParticles(renderer, *camera, *d.particles);
+        }
+    }
+}
+
+}  // namespace holdout

@@ -1,0 +1,60 @@
+#pragma once
+// The desktop window: an SDL2 window and renderer, the front-end systems drawing into it, and
+// the frame loop that feeds SDL's input to the event system and steps the engine on real frame
+// time. The loop sleeps instead of spinning while the window is minimised or hidden, and ends
+// on a quit request, a closed window or the time or frame budget of the options.
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/WindowOptions.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace holdout {
+
+class Engine;
+class SdlRenderer;
+class SdlInput;
+
+class Window {
+public:
+    // Opens the window and adds the front-end systems to `engine`, and the sound (SDL2_mixer, or
+    // silence without a device) when it has no audio system yet; null and `error` set on failure.
+    static std::unique_ptr<Window> Open(Engine& engine, const WindowOptions& options, std::string& error);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Runs frames until the end; 0 when it ended normally, 1 when the screenshot failed.
+    int Run();
+    // Saves the end of the current frame as PNG; errors reach the log.
+    void Screenshot(const std::string& path);
+    // One frame, for tests and benchmarks: input, step, draw.
+    void Frame(double realSeconds);
+    bool closed() const { return closed_; }
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    Window(Engine& engine, const WindowOptions& options);
+    bool Create(std::string& error);
+    void PumpEvents();
+    void WaitWhileHidden();
+    bool Finished(double elapsed, long long frames) const;
+
+    Engine& engine_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SdlRenderer* drawing_ = nullptr;  // owned by the engine's render system
+    std::unique_ptr<SdlInput> input_;
+    bool closed_ = false;
+    bool hidden_ = false;
+};
+
+// Opens a window on `engine` and runs it to the end: what `holdout` without --headless does.
+// Returns the process exit code; failures are on stderr.
+int RunWindowed(Engine& engine, const WindowOptions& options);
+
+}  // namespace holdout

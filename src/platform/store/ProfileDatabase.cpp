@@ -1,0 +1,226 @@
+#include "platform/store/ProfileDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/store/ProfileQuarantine.h"
+#include "platform/store/ProfileSchema.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/store/SqliteStatement.h"
+
+namespace holdout {
+
+struct ProfileDatabase::Statements {
+    explicit Statements(SqliteDb& db) : upsert(db, kUpsert), remove(db, kRemove) {}
+    static constexpr const char* kUpsert = "INSERT OR REPLACE INTO profile (key, value) VALUES (?1, ?2)";
+    static constexpr const char* kRemove = "DELETE FROM profile WHERE key = ?1";
+    SqliteStatement upsert;
+    SqliteStatement remove;
+};
+
+namespace {
+
+bool MakeFolders(const std::filesystem::path& file) {
+    if (!file.has_parent_path()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) Log::Error("profile folder " + file.parent_path().string() + " could not be created: " + error.message());
+    return !error;
+}
+
+void BindValue(SqliteStatement& statement, int index, const ProfileValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) statement.Bind(index, std::int64_t{*i});
+    if (const auto* f = std::get_if<float>(&value)) statement.Bind(index, double{*f});
+    if (const auto* s = std::get_if<std::string>(&value)) statement.Bind(index, std::string_view(*s));
+}
+
+ProfileValue ColumnValue(const SqliteStatement& row, int column) {
+    switch (row.ColumnType(column)) {
+        case SQLITE_INTEGER: return static_cast<std::int32_t>(row.ColumnInt(column));
+        case SQLITE_FLOAT: return static_cast<float>(row.ColumnDouble(column));
+        default: return row.ColumnText(column);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(const std::filesystem::path& file) {
+    if (!MakeFolders(file)) return nullptr;
+    if (ProfileQuarantine::HasOrphanSideFiles(file)) {
+        Log::Warning("profile " + file.string() + " is missing but its side files are not; moving them aside");
+        if (!ProfileQuarantine::MoveAside(file)) return nullptr;
+    }
+    return Connect(file, file.string());
+}
+
+std::unique_ptr<ProfileDatabase> ProfileDatabase::OpenInMemory() { return Connect({}, ":memory:"); }
+
+std::unique_ptr<ProfileDatabase> ProfileDatabase::Connect(std::filesystem::path file, const std::string& path) {
+    std::unique_ptr<ProfileDatabase> profile(new ProfileDatabase(std::move(file)));
+    if (!profile->Attach(path)) return nullptr;
+    return profile;
+}
+
+ProfileDatabase::ProfileDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+
+ProfileDatabase::~ProfileDatabase() { ProfileStore::Forget(*this); }
+
+bool ProfileDatabase::Attach(const std::string& path) {
+    if (!OpenChecked(path) || !Configure()) return false;
+    statements_ = std::make_unique<Statements>(db_);
+    if (statements_->upsert.prepareResult() != SQLITE_OK || statements_->remove.prepareResult() != SQLITE_OK)
+        return Fail("could not be prepared");
+    return Load();
+}
+
+// Opens the file and makes sure it holds a profile; anything else is moved aside, never reused.
+bool ProfileDatabase::OpenChecked(const std::string& path) {
+    if (db_.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) return Fail("could not be opened");
+    ProfileCheck check = ProfileSchema::Inspect(db_);
+    if (check.verdict == ProfileVerdict::Unavailable) return Fail("could not be read");
+    if (check.verdict == ProfileVerdict::NotProfile || check.verdict == ProfileVerdict::Corrupt) {
+        db_.Close();
+        std::optional<std::filesystem::path> aside = ProfileQuarantine::MoveAside(file_);
+        if (!aside) {
+            Log::Error("profile " + file_.string() + " is unusable: " + check.reason +
+                       ". It could not be moved aside either, so it is left as it is");
+            return false;
+        }
+        Log::Error("profile " + file_.string() + " is unusable: " + check.reason + ". Kept as " + aside->string() +
+                   "; starting a fresh profile");
+        if (db_.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) return Fail("could not be created");
+        check.verdict = ProfileVerdict::Fresh;
+    }
+    if (check.verdict == ProfileVerdict::Fresh && ProfileSchema::Create(db_) != SQLITE_OK)
+        return Fail("could not be created");
+    return true;
+}
+
+// WAL keeps the last committed save whole whatever moment the process dies at; FULL syncs each
+// commit, so a save that returned is on the disk.
+bool ProfileDatabase::Configure() {
+    std::string mode;
+    if (db_.QueryText("PRAGMA journal_mode = WAL", mode) != SQLITE_OK) return Fail("could not switch to WAL");
+    if (mode != "wal" && mode != "memory") return Fail("refused WAL mode (" + mode + ")");
+    if (db_.Exec("PRAGMA synchronous = FULL") != SQLITE_OK) return Fail("could not set synchronous writes");
+    // Another writer on the same file (a second copy of the game) holds a save up this long at most.
+    if (db_.Exec("PRAGMA busy_timeout = 100") != SQLITE_OK) return Fail("could not set a busy time-out");
+    return true;
+}
+
+bool ProfileDatabase::Load() {
+    SqliteStatement rows(db_, "SELECT key, value FROM profile");
+    int rc = SQLITE_ROW;
+    while ((rc = rows.Step()) == SQLITE_ROW) values_.insert_or_assign(rows.ColumnText(0), ColumnValue(rows, 1));
+    return rc == SQLITE_DONE || Fail("could not be loaded");
+}
+
+bool ProfileDatabase::Fail(std::string_view what) {
+    std::string name = file_.empty() ? std::string("in memory") : file_.string();
+    Log::Error("profile " + name + " " + std::string(what) + ": " + db_.error());
+    return false;
+}
+
+template <class T>
+const T* ProfileDatabase::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value)
+        Log::Warning("profile key '" + std::string(key) + "' holds a " + std::string(TypeName(TypeOf(it->second))) +
+                     ", not a " + std::string(TypeName(TypeOf(ProfileValue(T{})))) + "; reading the default");
+    return value;
+}
+
+std::int32_t ProfileDatabase::ReadInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto* value = Find<std::int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float ProfileDatabase::ReadFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string ProfileDatabase::ReadString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void ProfileDatabase::WriteInt(std::string_view key, std::int32_t value) { Write(key, value); }
+
+void ProfileDatabase::WriteFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("profile key '" + std::string(key) + "': a float that is not finite cannot be stored; kept the old value");
+        return;
+    }
+    Write(key, value);
+}
+
+void ProfileDatabase::WriteString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+void ProfileDatabase::Write(std::string_view key, ProfileValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else {
+        if (TypeOf(it->second) != TypeOf(value))
+            Log::Warning("profile key '" + std::string(key) + "' changes from " +
+                         std::string(TypeName(TypeOf(it->second))) + " to " + std::string(TypeName(TypeOf(value))));
+        it->second = std::move(value);
+    }
+    dirty_.emplace(key);
+}
+
+bool ProfileDatabase::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+ProfileType ProfileDatabase::TypeOfKey(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? ProfileType::None : TypeOf(it->second);
+}
+
+void ProfileDatabase::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.emplace(key);
+}
+
+void ProfileDatabase::ClearAll() {
+    values_.clear();
+    dirty_.clear();
+    cleared_ = true;
+}
+
+bool ProfileDatabase::Flush() {
+    if (!hasUnsavedWrites()) return true;
+    if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return Fail("could not start a save");
+    if (!SaveChanges() || db_.Exec("COMMIT") != SQLITE_OK) {
+        Fail("could not be saved");
+        db_.Exec("ROLLBACK");
+        return false;
+    }
+    dirty_.clear();
+    cleared_ = false;
+    return true;
+}
+
+// Inside the save's transaction: a key in `dirty_` that no longer has a value was deleted.
+bool ProfileDatabase::SaveChanges() {
+    if (cleared_ && db_.Exec("DELETE FROM profile") != SQLITE_OK) return false;
+    for (const std::string& key : dirty_) {
+        auto it = values_.find(key);
+        SqliteStatement& statement = it == values_.end() ? statements_->remove : statements_->upsert;
+        statement.Bind(1, std::string_view(key));
+        if (it != values_.end()) BindValue(statement, 2, it->second);
+        int rc = statement.Step();
+        statement.Reset();
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+}  // namespace holdout

@@ -1,0 +1,77 @@
+#pragma once
+// One open profile: every value held in memory, so writes are visible to reads at once, and a
+// SQLite file in WAL mode underneath that `Flush` brings up to date in one transaction. A crash
+// loses at most the writes since the last successful `Flush`, and never leaves a half-saved file.
+// A key carries one type; reading it as another type yields the reader's default.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/store/ProfileValue.h"
+#include "platform/store/SqliteDb.h"
+
+namespace holdout {
+
+class SqliteStatement;
+
+class ProfileDatabase {
+public:
+    using Entries = std::map<std::string, ProfileValue, std::less<>>;
+
+    // Opens the profile at `file`, creating it and its folders when absent. A file that is not a
+    // profile, or is damaged, is reported, moved aside (see ProfileQuarantine) and a fresh profile
+    // starts. Null, with the reason in the log, when no profile can be used at that place.
+    static std::unique_ptr<ProfileDatabase> Open(const std::filesystem::path& file);
+    // A profile that lives in memory only and is gone with the object.
+    static std::unique_ptr<ProfileDatabase> OpenInMemory();
+    ~ProfileDatabase();
+
+    std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float ReadFloat(std::string_view key, float defaultValue = 0) const;
+    std::string ReadString(std::string_view key, std::string_view defaultValue = "") const;
+    void WriteInt(std::string_view key, std::int32_t value);
+    // A NaN or infinite value cannot be stored; it is refused with an error in the log.
+    void WriteFloat(std::string_view key, float value);
+    void WriteString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    ProfileType TypeOfKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void ClearAll();
+    // Makes every write so far durable. False (and the reason in the log) when the disk refused;
+    // the writes stay pending and the next Flush tries again.
+    bool Flush();
+
+    bool hasUnsavedWrites() const { return cleared_ || !dirty_.empty(); }
+    const Entries& entries() const { return values_; }
+    // The file behind the profile; empty for an in-memory one.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Statements;
+    explicit ProfileDatabase(std::filesystem::path file);
+    static std::unique_ptr<ProfileDatabase> Connect(std::filesystem::path file, const std::string& path);
+    bool Attach(const std::string& path);
+    bool OpenChecked(const std::string& path);
+    bool Configure();
+    bool Load();
+    void Write(std::string_view key, ProfileValue value);
+    template <class T>
+    const T* Find(std::string_view key) const;
+    bool SaveChanges();
+    bool Fail(std::string_view what);
+
+    std::filesystem::path file_;
+    SqliteDb db_;
+    std::unique_ptr<Statements> statements_;  // declared after db_: finalized before it closes
+    Entries values_;
+    std::set<std::string, std::less<>> dirty_;  // keys written or deleted since the last Flush
+    bool cleared_ = false;                      // ClearAll since the last Flush
+};
+
+}  // namespace holdout

@@ -1,0 +1,25 @@
+#pragma once
+// Reading data files (templates, animations): the text of a file and its JSON, with any
+// problem recorded as a DataError naming the file.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/templates/DataError.h"
+
+namespace holdout {
+
+// A path that data names ("sounds/click.wav", "Gate") must stay inside the asset folder: no
+// leading slash, no "..", no backslash.
+bool IsPlainAssetPath(const std::string& relative);
+
+std::optional<std::string> ReadDataFile(const std::string& path, std::vector<DataError>& errors);
+// The document when `text` is JSON holding one object.
+std::shared_ptr<const nlohmann::json> ParseDataObject(const std::string& text, const std::string& file,
+                                                      std::vector<DataError>& errors);
+
+}  // namespace holdout

@@ -1,0 +1,78 @@
+#pragma once
+// Reads the members of one JSON object into typed values and records every problem with the
+// file and the field's full path. A member that is absent leaves the value as it was; a member
+// of the wrong type is an error and also leaves it. Members nobody asked for are reported by
+// RejectUnread(), so a misspelt field name does not pass silently.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Vec2.h"
+#include "platform/templates/DataError.h"
+
+namespace holdout {
+
+class FieldReader {
+public:
+    // `path` is the object's own path in the file ("" for the top, "components[0]").
+    FieldReader(const nlohmann::json& object, std::string file, std::string path, std::vector<DataError>& errors);
+
+    // True when the member was present and of the right type.
+    bool Read(std::string_view key, bool& out);
+    bool Read(std::string_view key, int& out);
+    bool Read(std::string_view key, float& out);
+    bool Read(std::string_view key, std::string& out);
+    bool Read(std::string_view key, Vec2& out);  // [x, y]
+    bool Read(std::string_view key, std::vector<int>& out);
+    bool Read(std::string_view key, std::vector<float>& out);
+    bool Read(std::string_view key, std::vector<std::string>& out);
+
+    // As Read, but an absent member is an error too.
+    template <class T>
+    bool Require(std::string_view key, T& out) {
+        if (!Has(key)) {
+            Fail(key, "missing");
+            return false;
+        }
+        return Read(key, out);
+    }
+
+    bool Has(std::string_view key) const;
+    // Calls `each` with a reader for every object of the list `key` ("levels[2]"); the readers
+    // reject their own unread members. False when the member is absent or not a list of objects.
+    bool ReadRecords(std::string_view key, const std::function<void(FieldReader&)>& each);
+
+    // Records a problem with member `key` of this object.
+    void Fail(std::string_view key, std::string problem);
+    // Reports every member that no Read, Require or Skip asked about.
+    void RejectUnread();
+    // Marks a member as handled by someone else.
+    void Skip(std::string_view key) { read_.insert(std::string(key)); }
+    // Marks every member as handled: the object is refused as a whole.
+    void SkipAll();
+
+    const nlohmann::json& object() const { return object_; }
+    const std::string& file() const { return file_; }
+    const std::string& path() const { return path_; }
+    std::string FieldPath(std::string_view key) const;
+    bool ok() const { return errors_.size() == errorsAtStart_; }
+
+private:
+    const nlohmann::json* Member(std::string_view key);
+    template <class T, class Convert>
+    bool ReadWith(std::string_view key, T& out, Convert convert, const char* expected);
+
+    const nlohmann::json& object_;
+    std::string file_;
+    std::string path_;
+    std::vector<DataError>& errors_;
+    std::size_t errorsAtStart_;
+    std::set<std::string, std::less<>> read_;
+};
+
+}  // namespace holdout

@@ -1,0 +1,108 @@
+#include "platform/templates/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/templates/DataFile.h"
+#include "platform/templates/FieldReader.h"
+
+namespace holdout {
+namespace {
+
+std::string KnownTypes() {
+    std::string list;
+    for (const std::string& name : ComponentRegistry::Global().TypeNames()) list += (list.empty() ? "" : ", ") + name;
+    return list.empty() ? "none" : list;
+}
+
+void ReadComponent(FieldReader& fields, TemplateNode& node) {
+    TemplateComponent component;
+    if (!fields.Require("type", component.type)) {
+        fields.SkipAll();
+        return;
+    }
+    component.kind = ComponentRegistry::Global().Find(component.type);
+    if (!component.kind) {
+        fields.Fail("type", "unknown component type '" + component.type + "' (known: " + KnownTypes() + ")");
+        fields.SkipAll();
+        return;
+    }
+    fields.Read("enabled", component.enabled);
+    // A trial load finds every bad field now rather than at the first spawn.
+    std::unique_ptr<Component> trial = component.kind->create();
+    if (component.kind->load) component.kind->load(*trial, fields);
+    component.fields = &fields.object();
+    component.path = fields.path();
+    node.components.push_back(std::move(component));
+}
+
+void ReadNode(FieldReader& fields, TemplateNode& node, bool root) {
+    if (!root) fields.Require("name", node.name);
+    fields.Read("tag", node.tag);
+    fields.Read("layer", node.layer);
+    fields.Read("active", node.active);
+    fields.Read("position", node.position);
+    fields.Read("rotation", node.rotation);
+    fields.Read("scale", node.scale);
+    fields.ReadRecords("components", [&](FieldReader& c) { ReadComponent(c, node); });
+    fields.ReadRecords("children", [&](FieldReader& c) {
+        node.children.emplace_back();
+        ReadNode(c, node.children.back(), false);
+    });
+}
+
+}  // namespace
+
+Template::Template(std::string name, std::string file, std::shared_ptr<const nlohmann::json> document)
+    : name_(std::move(name)), file_(std::move(file)), document_(std::move(document)) {}
+
+std::optional<Template> Template::Parse(const std::string& text, std::string name, std::string file,
+                                        std::vector<DataError>& errors) {
+    std::shared_ptr<const nlohmann::json> document = ParseDataObject(text, file, errors);
+    if (!document) return std::nullopt;
+    Template result(std::move(name), file, document);
+    FieldReader fields(*document, file, "", errors);
+    ReadNode(fields, result.root_, true);
+    fields.RejectUnread();
+    if (!fields.ok()) return std::nullopt;
+    return result;
+}
+
+GameObject& Template::Instantiate(Scene& scene, Vec2 position, float rotation) const {
+    GameObject& root = scene.CreateObject(InstanceName());
+    root.SetActive(false);
+    Build(root, root_);
+    root.transform().SetLocalPosition(position);
+    root.transform().SetLocalRotation(rotation);
+    root.SetActive(root_.active);
+    return root;
+}
+
+void Template::Build(GameObject& object, const TemplateNode& node) const {
+    object.SetTag(node.tag);
+    object.SetLayer(node.layer);
+    object.transform().SetLocalPosition(node.position);
+    object.transform().SetLocalRotation(node.rotation);
+    object.transform().SetLocalScale(node.scale);
+    for (const TemplateComponent& spec : node.components) {
+        std::unique_ptr<Component> component = spec.kind->create();
+        if (spec.kind->load) {
+            std::vector<DataError> errors;
+            FieldReader fields(*spec.fields, file_, spec.path, errors);
+            spec.kind->load(*component, fields);
+            // The file was checked when read; a loader that depends on the running game may still refuse.
+            for (const DataError& e : errors) Log::Error(e.Describe());
+        }
+        component->SetEnabled(spec.enabled);
+        object.AddComponent(std::move(component));
+    }
+    for (const TemplateNode& child : node.children) {
+        GameObject& c = object.scene().CreateObject(child.name, &object.transform());
+        c.SetActive(child.active);
+        Build(c, child);
+    }
+}
+
+}  // namespace holdout

@@ -1,0 +1,102 @@
+// Runs the real binary as a player or a bot would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ProcessResult {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+ProcessResult Holdout(const std::string& args) {
+    std::string command = std::string(HOLDOUT_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+struct CommandLine : ::testing::Test {
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("holdout-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+};
+
+TEST_F(CommandLine, HeadlessRunWritesADump) {
+    ProcessResult r = Holdout("--headless --profile " + Path("p.db") + " --scene GameMenu --frames 10 --dump " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(Path("d.json"));
+    nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["scene"], "GameMenu");
+    EXPECT_EQ(dump["frame"], 10);
+    EXPECT_TRUE(dump["objects"].is_array());
+}
+
+TEST_F(CommandLine, ScriptClicksReachButtonsThroughThePointerPath) {
+    std::ofstream(Path("start.txt")) << "0.2 click btn_Start\n0.3 dump " << Path("after.json") << "\n";
+    ProcessResult r = Holdout("--headless --profile " + Path("p.db") + " --frames 30 --script " + Path("start.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("title: start pressed"), std::string::npos) << r.output;
+    std::ifstream in(Path("after.json"));
+    nlohmann::json dump = nlohmann::json::parse(in);
+    bool found = false;
+    for (const auto& object : dump["objects"]) {
+        if (object["name"] != "panel_Title") continue;
+        found = true;
+        EXPECT_EQ(object["active"], false);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CommandLine, SetWritesTypedKeysThatPrintProfileShows) {
+    ProcessResult run = Holdout("--headless --profile " + Path("p.db") + " --set Money=123 --set NumberGun=13a00 --set Machine1Damage=1.25 --frames 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ProcessResult print = Holdout("--profile " + Path("p.db") + " --print-profile");
+    ASSERT_EQ(print.exitCode, 0) << print.output;
+    nlohmann::json profile = nlohmann::json::parse(print.output);
+    EXPECT_EQ(profile["Money"], 123);
+    EXPECT_EQ(profile["NumberGun"], "13a00");
+    EXPECT_EQ(profile["Machine1Damage"], 1.25);
+}
+
+TEST_F(CommandLine, FailuresExitNonZeroWithAClearMessage) {
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string message;
+    };
+    std::ofstream(Path("bad.txt")) << "0.5 click Nothing\n1 warp\n";
+    std::ofstream(Path("ghost.txt")) << "0.1 click Ghost\n";
+    const Case cases[] = {
+        {"--headless --scene Nope --frames 1", 1, "unknown scene 'Nope'"},
+        {"--headless --scene 99 --frames 1", 1, "no scene has build index 99"},
+        {"--headless --frames 1 --bogus", 2, "unknown option '--bogus'"},
+        {"--headless --frames 1 --script " + Path("bad.txt"), 1, "bad.txt:2: unknown verb 'warp'"},
+        {"--headless --frames 30 --script " + Path("ghost.txt"), 1, "ghost.txt:1: no active object named 'Ghost'"},
+        {"--headless --frames 1 --set Money=abc", 1, "--set Money=abc: profile key 'Money' takes a value of type integer"},
+        {"--headless --frames 1 --set Nope=1", 1, "'Nope' is not a profile key"},
+    };
+    for (const Case& c : cases) {
+        ProcessResult r = Holdout("--profile " + Path("p.db") + " " + c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include <functional>
+
+#include "platform/physics/PhysicsFixture.h"
+
+namespace holdout {
+namespace {
+
+using Triggers = PhysicsFixture;
+
+TEST_F(Triggers, EnterAndExitReachEveryComponentOfBothObjects) {
+    GameObject& tower = Circle("Tower", {0, 0}, 1, true);
+    tower.AddComponent<TriggerJournal>(journal);  // a second component hears it too
+    GameObject& enemy = Circle("Enemy", {5, 0}, 0.2f);
+    Frame();
+    EXPECT_TRUE(TakeJournal().empty());
+
+    enemy.transform().SetPosition({1.1f, 0});  // touching edges count
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower+Enemy", "Tower+Enemy", "Enemy+Tower"}));
+    Frame(3);
+    EXPECT_TRUE(TakeJournal().empty()) << "a lasting pair reports once";
+
+    enemy.transform().SetPosition({1.3f, 0});
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower-Enemy", "Tower-Enemy", "Enemy-Tower"}));
+}
+
+TEST_F(Triggers, PairsWithoutATriggerOrWithIgnoredLayersReportNothing) {
+    Circle("A", {0, 0}, 1);
+    Circle("B", {0.5f, 0}, 1);  // two solid colliders
+    Circle("C", {10, 0}, 1, true, 8);
+    Circle("D", {10.5f, 0}, 1, true, 8);
+    physics.IgnoreLayerCollision(8, 8);
+    Frame(2);
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
+TEST_F(Triggers, IgnoringALayerPairEndsItsPairsAtTheNextStep) {
+    Circle("Tower", {0, 0}, 1, true, 9);
+    Circle("Enemy", {0.5f, 0}, 0.2f, false, 8);
+    Frame(15);  // long enough for both to count as static
+    EXPECT_EQ(TakeJournal().size(), 2u);
+    physics.IgnoreLayerCollision(8, 9);
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower-Enemy", "Enemy-Tower"}));
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(9, 8));
+    physics.IgnoreLayerCollision(8, 40);  // refused, logged
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(8, 8));
+}
+
+// Same frame, three enemies entering and one leaving: exits first, then pairs by collider id,
+// the lower id's object first; the order does not depend on where the colliders sit.
+TEST_F(Triggers, DeliveryOrderFollowsColliderIds) {
+    GameObject& leaver = Circle("E0", {0, 0}, 0.2f);
+    GameObject& tower = Circle("T", {0, 0}, 1, true);
+    GameObject& e1 = Circle("E1", {5, 0}, 0.2f);
+    GameObject& e2 = Circle("E2", {-5, 0}, 0.2f);
+    GameObject& e3 = Circle("E3", {0, 5}, 0.2f);
+    Frame();
+    TakeJournal();
+    leaver.transform().SetPosition({9, 9});
+    e3.transform().SetPosition({0, 0.5f});
+    e1.transform().SetPosition({-0.5f, 0});
+    e2.transform().SetPosition({0.5f, 0});
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"E0-T", "T-E0", "T+E1", "E1+T", "T+E2", "E2+T", "T+E3", "E3+T"}));
+    (void)tower;
+}
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(GameObject&)> leave;
+};
+
+TEST_F(Triggers, LeavingByDeactivationDestructionOrDisableExitsOnceAtOnce) {
+    const LeaveCase cases[] = {
+        {"deactivate", [](GameObject& o) { o.SetActive(false); }},
+        {"destroy", [](GameObject& o) { Destroy(o); }},
+        {"disable collider", [](GameObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); }},
+        {"deactivate parent", [](GameObject& o) { o.transform().parent()->gameObject().SetActive(false); }},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& holder = scene->CreateObject("Holder");
+        GameObject& tower = Circle("Tower", {0, 0}, 1, true);
+        GameObject& enemy = Circle("Enemy", {0.5f, 0}, 0.2f);
+        enemy.transform().SetParent(&holder.transform());
+        Frame();
+        TakeJournal();
+        c.leave(enemy);
+        if (std::string(c.name) == "destroy") Frame();  // destruction happens at the end of the frame
+        EXPECT_EQ(TakeJournal(), (Lines{"Tower-Enemy", "Enemy-Tower"}));
+        Frame(3);
+        EXPECT_TRUE(TakeJournal().empty()) << "no second exit";
+        Destroy(holder);
+        Destroy(tower);
+        Frame();
+        TakeJournal();
+    }
+}
+
+TEST_F(Triggers, ReactivatedObjectEntersAgain) {
+    Circle("Tower", {0, 0}, 1, true);
+    GameObject& enemy = Circle("Enemy", {0.5f, 0}, 0.2f);
+    Frame();
+    enemy.SetActive(false);
+    enemy.SetActive(true);
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower+Enemy", "Enemy+Tower", "Tower-Enemy", "Enemy-Tower", "Tower+Enemy", "Enemy+Tower"}));
+}
+
+// A tower's range list releases an enemy to the pool the moment it enters, as a kill would.
+struct ReleaseOnEnter final : Component {
+    explicit ReleaseOnEnter(std::vector<std::string>& j) : log(j) {}
+    void OnTriggerEnter2D(Collider2D& other) override {
+        log.push_back("release " + other.gameObject().name());
+        other.gameObject().SetActive(false);
+        Destroy(gameObject());
+    }
+    std::vector<std::string>& log;
+};
+
+TEST_F(Triggers, HooksMayDeactivateAndDestroyDuringDelivery) {
+    GameObject& tower = scene->CreateObject("Tower");
+    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
+    tower.AddComponent<ReleaseOnEnter>(journal);
+    tower.AddComponent<TriggerJournal>(journal);
+    Circle("A", {0.5f, 0}, 0.2f);
+    Circle("B", {-0.5f, 0}, 0.2f);
+    Frame();
+    // A is released before its own side hears of the enter, so it hears nothing; B's enter goes
+    // the same way. The tower's later component hears the exits that end each pair.
+    EXPECT_EQ(TakeJournal(), (Lines{"release A", "Tower-A", "release B", "Tower-B"}));
+    Frame(2);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_EQ(physics.colliderCount(), 0u);
+}
+
+TEST_F(Triggers, StaticColliderThatMovesAgainKeepsItsPairsRight) {
+    GameObject& tower = Circle("Tower", {0, 0}, 1, true);
+    Circle("Slot", {0, 0}, 0.5f);
+    Frame(20);
+    EXPECT_EQ(physics.staticCount(), 2u);
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower+Slot", "Slot+Tower"}));
+    tower.transform().SetPosition({0.6f, 0});  // still overlapping: no event
+    Frame();
+    EXPECT_TRUE(TakeJournal().empty());
+    tower.transform().SetPosition({3, 0});
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower-Slot", "Slot-Tower"}));
+    tower.transform().SetPosition({0, 0});
+    Frame(20);
+    Destroy(tower);
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower+Slot", "Slot+Tower", "Tower-Slot", "Slot-Tower"}));
+}
+
+TEST_F(Triggers, CircleAgainstRotatedBox) {
+    GameObject& box = Box("Box", {0, 0}, {4, 0.5f}, 45, true);
+    GameObject& c = Circle("C", {1.2f, 1.2f}, 0.1f);  // on the box's long diagonal
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Box+C", "C+Box"}));
+    c.transform().SetPosition({1.2f, -1.2f});  // inside the bounds, outside the box
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Box-C", "C-Box"}));
+    box.transform().SetRotation(-45);
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Lines{"Box+C", "C+Box"}));
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// Inside a long box's bounding circle but beside the box, a slow collider is far from the
+// circle's edge yet close to the box: every small step must still be checked.
+TEST_F(Triggers, CreepingUpToAStaticBoxIsSeen) {
+    Box("Wall", {0, 0}, {6, 0.2f}, 0, true);
+    GameObject& c = Circle("C", {0, 1}, 0.1f);
+    Frame(20);
+    ASSERT_EQ(physics.staticCount(), 2u);  // the waiting circle too, until it moves
+    int frames = 0;
+    while (journal.empty() && frames < 200) {
+        c.transform().SetPosition(c.transform().position() - Vec2{0, 0.01f});
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(TakeJournal(), (Lines{"Wall+C", "C+Wall"}));
+    EXPECT_NEAR(c.transform().position().y, 0.2f, 0.011f) << "entered when the edges met";
+}
+
+}  // namespace
+}  // namespace holdout

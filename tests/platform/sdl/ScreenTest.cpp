@@ -1,0 +1,139 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "DemoScene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/Window.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScreenPoint.h"
+
+namespace holdout {
+namespace {
+
+// A real window (under Xvfb in the test run) showing the demo scene.
+struct ScreenFixture : ::testing::Test {
+    Engine engine;
+    std::unique_ptr<Window> window;
+    DemoScene demo;
+
+    void SetUp() override {
+        std::string error;
+        window = Window::Open(engine, {}, error);
+        ASSERT_TRUE(window) << error;
+        engine.scenes().Register({"Demo", 0, [this](Scene& s) { demo = BuildDemoScene(s); }});
+        ASSERT_TRUE(engine.scenes().LoadSceneNow("Demo"));
+        Frame();
+    }
+    void Frame() { window->Frame(1.0 / 60); }
+    // An SDL mouse event at a screen point (bottom-left origin) in window coordinates.
+    void Mouse(Uint32 type, Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        int x = static_cast<int>(at.x), y = Screen::height() - static_cast<int>(at.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window->sdlWindow());
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window->sdlWindow());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void Click(Vec2 at) {
+        Mouse(SDL_MOUSEMOTION, at);
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+    }
+    void TypeText(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(window->sdlWindow());
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    void Key(SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window->sdlWindow());
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = code;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+};
+
+using Screen_ = ScreenFixture;
+
+TEST_F(Screen_, MouseClickThroughSdlRunsTheButtonHandler) {
+    int clicks = 0;
+    demo.play->onClick.Add([&] {
+        ++clicks;
+        demo.status->text = "Clicked";
+    });
+    Vec2 centre = *ScreenCentreOf(demo.play->gameObject());
+    Click(centre + Vec2{300, 0});  // beside the panel: nothing
+    EXPECT_EQ(clicks, 0);
+    Click(centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(demo.status->text, "Clicked");
+}
+
+TEST_F(Screen_, SdlTextEventsPassTheFieldsFilter) {
+    // Rejects digits, upper-cases letters.
+    demo.email->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t {
+        if (c >= '0' && c <= '9') return 0;
+        return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    };
+    Click(*ScreenCentreOf(demo.email->gameObject()));
+    ASSERT_TRUE(demo.email->isFocused());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    TypeText("ab1c");
+    TypeText("d2");
+    Frame();
+    Key(SDLK_BACKSPACE);
+    Frame();
+    EXPECT_EQ(demo.email->text(), "ABC");
+    Key(SDLK_ESCAPE);
+    Frame();
+    EXPECT_EQ(demo.email->text(), "ABC");
+}
+
+TEST_F(Screen_, ScreenshotIsAPngThatIsNotBlank) {
+    auto path = std::filesystem::temp_directory_path() / ("holdout-shot-" + std::to_string(::getpid()) + ".png");
+    window->Screenshot(path.string());
+    Frame();
+    SDL_Surface* image = IMG_Load(path.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 1280);
+    EXPECT_EQ(image->h, 720);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    std::set<Uint32> colours;
+    auto* pixels = static_cast<Uint32*>(rgba->pixels);
+    for (int i = 0; i < rgba->w * rgba->h; i += 97) colours.insert(pixels[i]);
+    EXPECT_GT(colours.size(), 50u);  // grass, path, towers, text: many colours, not a cleared frame
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+    if (const char* keep = std::getenv("HOLDOUT_KEEP_SCREENSHOT")) {
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,80 @@
+#pragma once
+// A sandbox on a free loopback port with known keys, and a client that signs the way the game
+// does. Tests talk to it over real sockets.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "paysandbox/sandbox/PaySandbox.h"
+#include "paysandbox/sandbox/SandboxLog.h"
+#include "paysandbox/sandbox/Signatures.h"
+#include "paysandbox/sandbox/WallClock.h"
+
+namespace holdout::paysandbox {
+
+using Fields = std::map<std::string, std::string>;
+
+inline SandboxKeys TestKeys() {
+    return {"test-auth-key", "0123456789abcdef", true, "test-app", "test-secret-0123456789abcdef0123"};
+}
+
+class SandboxFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SandboxLog::SetEchoToStderr(false);
+        SandboxSettings settings;
+        settings.keys = TestKeys();
+        sandbox = std::make_unique<PaySandbox>(settings);
+        std::string error;
+        ASSERT_TRUE(sandbox->Bind(error)) << error;
+        sandbox->Start();
+        client = std::make_unique<httplib::Client>("127.0.0.1", sandbox->port());
+        client->set_read_timeout(10, 0);
+    }
+    void TearDown() override { sandbox->Stop(); }
+
+    static std::string Now() { return std::to_string(WallClock::NowSeconds()); }
+
+    static ReceivedParams ToParams(const Fields& fields) {
+        ReceivedParams params;
+        for (const auto& [key, value] : fields) params.Add(key, value);
+        return params;
+    }
+
+    // A charge-server form post, timestamped now and signed with `authKey`.
+    httplib::Result PostCharge(const std::string& api, Fields fields, const std::string& authKey = TestKeys().authKey) {
+        fields.emplace("timestamp", Now());
+        fields["signature"] = ChargeServerSignature(ToParams(fields), false, authKey);
+        return client->Post(("/api/" + api).c_str(), httplib::Params(fields.begin(), fields.end()));
+    }
+
+    // A pay-center form post with the nonce, app key, user id and a timestamp the game adds.
+    httplib::Result PostPayCenter(const std::string& api, const std::string& nonce, Fields fields,
+                                  const std::string& secret = TestKeys().payCenterAppSecret) {
+        fields.emplace("nonce", nonce);
+        fields.emplace("app_key", TestKeys().payCenterAppKey);
+        fields.emplace("app_user_id", "12345");
+        fields.emplace("timestamp", Now());
+        fields["signature"] = PayCenterSignature(ToParams(fields), secret);
+        return client->Post(("/api/v1/" + api).c_str(), httplib::Params(fields.begin(), fields.end()));
+    }
+
+    static nlohmann::json Json(const httplib::Result& result) {
+        return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+    }
+
+    Fields PaypalLaunch(const std::string& appOrderId = "2024-3-7-1-100001-12345") {
+        return {{"app_order_id", appOrderId}, {"amount", "5"}, {"callback_url", "app:"}, {"currency", "USD"}};
+    }
+
+    std::unique_ptr<PaySandbox> sandbox;
+    std::unique_ptr<httplib::Client> client;
+};
+
+}  // namespace holdout::paysandbox
