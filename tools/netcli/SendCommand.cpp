@@ -79,40 +79,39 @@ std::string ParsedPayCenterReply(const std::string& api, const std::string& text
     return Pretty<PayCenterResponse>(text);
 }
 
-}  // namespace
-
-int SendGameServer(const CommandLine&, std::unique_ptr<HttpRequest> request) {
+// Hands the record to the client's dispatcher, runs frames until the dispatcher lets go of it,
+// and prints the last reply that reached the caller, as `toJson` writes it.
+template <class Client, class Record, class ToJson>
+int SendWith(std::unique_ptr<Record> request, float delay, ToJson toJson) {
     Engine& engine = Engine::Current();
-    StartDispatcher<GameServerClient>(engine);
+    StartDispatcher<Client>(engine);
     std::optional<std::string> last;
     Tracker tracker = std::make_shared<int>();
     std::weak_ptr<int> alive = tracker;
-    double limit = Limit(*request, request->delayReq);
-    request->OnResult = [&last, tracker](const Response& reply) {
-        last = reply.ToJsonValue().dump(2, ' ', false, Json::error_handler_t::replace);
-    };
+    double limit = Limit(*request, delay);
+    request->OnResult = [&last, tracker, toJson](const auto& reply) { last = toJson(reply); };
     tracker.reset();
     bool get = request->isGet;
-    get ? GameServerClient::Get(std::move(request)) : GameServerClient::Post(std::move(request));
+    get ? Client::Get(std::move(request)) : Client::Post(std::move(request));
     RunUntilReleased(engine, alive, limit);
     return PrintLast(last);
 }
 
+}  // namespace
+
+int SendGameServer(const CommandLine&, std::unique_ptr<HttpRequest> request) {
+    float delay = request->delayReq;
+    return SendWith<GameServerClient>(std::move(request), delay, [](const Response& reply) {
+        return reply.ToJsonValue().dump(2, ' ', false, Json::error_handler_t::replace);
+    });
+}
+
 int SendPayCenter(const CommandLine&, std::unique_ptr<PayCenterRequest> request) {
-    Engine& engine = Engine::Current();
-    StartDispatcher<PayCenterClient>(engine);
-    std::optional<std::string> last;
-    Tracker tracker = std::make_shared<int>();
-    std::weak_ptr<int> alive = tracker;
-    double limit = Limit(*request, request->delayRe);
-    request->OnResult = [&last, tracker, api = request->api](const std::string& text) {
-        last = ParsedPayCenterReply(api, text);
-    };
-    tracker.reset();
-    bool get = request->isGet;
-    get ? PayCenterClient::Get(std::move(request)) : PayCenterClient::Post(std::move(request));
-    RunUntilReleased(engine, alive, limit);
-    return PrintLast(last);
+    float delay = request->delayRe;
+    std::string api = request->api;
+    return SendWith<PayCenterClient>(std::move(request), delay, [api](const std::string& text) {
+        return ParsedPayCenterReply(api, text);
+    });
 }
 
 }  // namespace holdout

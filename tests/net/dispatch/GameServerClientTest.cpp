@@ -128,6 +128,10 @@ TEST_F(GameServerClientTest, ZippedEncryptedAndGetFormsAllArriveSigned) {
     AwaitReplies(2);
     GameServerClient::Get(Record("charge/channel"));
     AwaitReplies(3);
+    auto plain = Record("charge/mall");
+    plain->zip = true;  // no "gz_compress" asked: a reply with "{" in it is taken as it is
+    GameServerClient::Post(std::move(plain));
+    AwaitReplies(4);
     for (const Reply& r : replies) EXPECT_EQ(r.code, HttpRespCode::Succ) << r.error;
     EXPECT_EQ(RequestsSeen("GET", "/api/charge/channel"), 1);
 }

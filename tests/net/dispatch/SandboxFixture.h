@@ -42,8 +42,8 @@ struct SandboxFixture : HttpFixture {
     void SetUp() override {
         HttpFixture::SetUp();
         sink = Log::AddSink([this](const LogLine& line) { logLines.push_back(line.text); });
-        char pattern[] = "/tmp/holdout-sandbox-XXXXXX";
-        dir = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "holdout-sandbox-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
         configPath = (dir / "server.json").string();
         WriteConfig(Config("http://127.0.0.1:1"));
         sandbox = std::make_unique<ChildProcess>(

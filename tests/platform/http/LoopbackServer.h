@@ -14,7 +14,10 @@ namespace holdout::testing {
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
-        : server_(std::move(server)) {}
+        : server_(std::move(server)) {
+        // Without it a kept-alive reply's body waits out the client's delayed ACK (about 40 ms).
+        server_->set_tcp_nodelay(true);
+    }
     ~LoopbackServer() { Stop(); }
 
     httplib::Server& routes() { return *server_; }
