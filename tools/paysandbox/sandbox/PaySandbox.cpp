@@ -23,6 +23,7 @@ PaySandbox::PaySandbox(SandboxSettings settings)
     cardStep_.Set(settings_.cardStep);
     for (const auto& [path, fault] : settings_.faults) faults_.Set(path, fault);
     server_.set_keep_alive_timeout(kKeepAliveSeconds);
+    server_.set_tcp_nodelay(true);  // small replies on a kept-alive connection must not wait for a delayed ACK
 }
 
 PaySandbox::~PaySandbox() { Stop(); }
