@@ -9,15 +9,20 @@ function(holdout_library name)
     target_compile_definitions(${name} PUBLIC HOLDOUT_ASSET_DIR="${HOLDOUT_ASSET_DIR}")
 endfunction()
 
-# holdout_test(NAME DIR <dir> [DEPS <targets>...])
+# holdout_test(NAME DIR <dir> [LOCK <resource>] [DEPS <targets>...])
 #   One GoogleTest executable of every .cpp below <dir>, registered case by case with CTest.
+#   Cases of binaries that share a LOCK never run at the same time (a virtual display).
 function(holdout_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
+    set(lock "")
+    if(ARG_LOCK)
+        set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${lock})
 endfunction()
 
 # holdout_link_whole(TARGET <libs>...)
