@@ -137,3 +137,28 @@ TEST_F(Screen_, ScreenshotIsAPngThatIsNotBlank) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(RunWindowed, RunsItsFramesAndSavesTheLastOne) {
+    Engine engine;
+    engine.scenes().Register({"Demo", 0, [](Scene& s) { BuildDemoScene(s); }});
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Demo"));
+    auto path = std::filesystem::temp_directory_path() / ("holdout-run-" + std::to_string(::getpid()) + ".png");
+    WindowOptions options;
+    options.frames = 5;
+    options.screenshotPath = path.string();
+    EXPECT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_EQ(engine.clock().frameCount(), 5);
+    EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    std::filesystem::remove(path);
+
+    // A second window on the same engine draws through the same passes.
+    options.screenshotPath = "/nonexistent-folder/shot.png";
+    EXPECT_EQ(RunWindowed(engine, options), 1);
+    EXPECT_EQ(engine.clock().frameCount(), 10);
+}
+
+}  // namespace
+}  // namespace holdout
