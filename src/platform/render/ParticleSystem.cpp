@@ -22,7 +22,7 @@ float NextUnit(unsigned& state) {
 
 void ParticleSystem::OnEnable() {
     EnabledList<ParticleSystem>::Add(this);
-    if (playOnAwake) Play();
+    playPending_ = playOnAwake;
 }
 
 void ParticleSystem::OnDisable() {
@@ -31,6 +31,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
+    playPending_ = false;
     emitting_ = true;
     cycleTime_ = 0;
     emitCarry_ = 0;
@@ -38,11 +39,15 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+    playPending_ = false;
     emitting_ = false;
     if (clear) particles_.clear();
 }
 
-void ParticleSystem::Update() { Advance(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (playPending_) Play();
+    Advance(Time::deltaTime());
+}
 
 void ParticleSystem::Advance(float dt) {
     for (Particle& p : particles_) {

@@ -18,6 +18,8 @@ public:
 
     void AddPass(std::unique_ptr<RenderPass> pass) { passes_.push_back(std::move(pass)); }
     Renderer& renderer() { return *renderer_; }
+    // Another back end for the same passes (a window opened on an engine that ran headless).
+    void SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
 private:
     std::unique_ptr<Renderer> renderer_;

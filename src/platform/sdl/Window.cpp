@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -70,10 +72,12 @@ bool Window::Create(std::string& error) {
     AddFrontEndSystems(engine_, std::move(drawing));
     if (!engine_.GetSystem<AudioSystem>()) engine_.AddSystem<AudioSystem>(OpenAudio());
     input_ = std::make_unique<SdlInput>(*engine_.GetSystem<EventSystem>());
+    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) desktop->SetShake([this] { Shake(); });
     return true;
 }
 
 Window::~Window() {
+    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) desktop->SetShake({});
     // The engine may outlive the window: its render system must let go of our textures first.
     if (drawing_ && engine_.GetSystem<RenderSystem>()) drawing_->Detach();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -113,8 +117,26 @@ void Window::WaitWhileHidden() {
     }
 }
 
+void Window::Shake() {
+    if (shakeUntil_ == 0) SDL_GetWindowPosition(window_, &homeX_, &homeY_);
+    shakeUntil_ = Now() + 0.25;
+}
+
+void Window::StepShake() {
+    if (shakeUntil_ == 0) return;
+    double now = Now();
+    if (now >= shakeUntil_) {
+        shakeUntil_ = 0;
+        SDL_SetWindowPosition(window_, homeX_, homeY_);
+        return;
+    }
+    int dx = static_cast<int>(std::lround(std::sin(now * 90) * 6));
+    SDL_SetWindowPosition(window_, homeX_ + dx, homeY_);
+}
+
 void Window::Frame(double realSeconds) {
     PumpEvents();
+    StepShake();
     engine_.Step(realSeconds);
 }
 

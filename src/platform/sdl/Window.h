@@ -34,6 +34,8 @@ public:
     // One frame, for tests and benchmarks: input, step, draw.
     void Frame(double realSeconds);
     bool closed() const { return closed_; }
+    // The desktop's vibration: the window jolts for a quarter of a second.
+    void Shake();
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     bool Create(std::string& error);
     void PumpEvents();
     void WaitWhileHidden();
+    void StepShake();
     bool Finished(double elapsed, long long frames) const;
 
     Engine& engine_;
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<SdlInput> input_;
     bool closed_ = false;
     bool hidden_ = false;
+    double shakeUntil_ = 0;  // seconds on the performance clock
+    int homeX_ = 0, homeY_ = 0;
 };
 
 // Opens a window on `engine` and runs it to the end: what `holdout` without --headless does.

@@ -36,6 +36,10 @@ void InstallAnchoredPosition() {
 
 void AddFrontEndSystems(Engine& engine, std::unique_ptr<Renderer> renderer) {
     InstallAnchoredPosition();
+    if (auto* existing = engine.GetSystem<RenderSystem>()) {
+        existing->SetRenderer(std::move(renderer));
+        return;
+    }
     auto& events = engine.AddSystem<EventSystem>();
     events.AddRaycaster(std::make_unique<UiRaycaster>());
     auto& render = engine.AddSystem<RenderSystem>(std::move(renderer));
