@@ -3,9 +3,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/UiFactory.h"
+#include "support/XvfbRelaunch.h"
 
 namespace holdout {
 namespace {
@@ -90,17 +89,7 @@ BENCHMARK(BM_RenderFrame)->Args({2000, 200})->Args({500, 50})->Unit(benchmark::k
 }  // namespace holdout
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("HOLDOUT_BENCH_UNDER_XVFB")) {
-        setenv("HOLDOUT_BENCH_UNDER_XVFB", "1", 1);
-        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                                const_cast<char*>("-screen 0 1280x720x24")};
-        for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::perror("bench_render: xvfb-run");
-        return 1;
-    }
+    holdout::testing::RelaunchUnderXvfbWithoutDisplay(std::vector<std::string>(argv, argv + argc));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

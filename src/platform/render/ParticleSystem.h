@@ -29,13 +29,13 @@ public:
     void Play();
     // Stops emitting; live particles finish their lives unless `clear`.
     void Stop(bool clear = false);
-    bool isPlaying() const { return emitting_; }
+    bool isPlaying() const { return emitting_ || playPending_; }
     // Not emitting and no particle left: effects destroy themselves on this.
-    bool isStopped() const { return !emitting_ && particles_.empty(); }
+    bool isStopped() const { return !isPlaying() && particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
     std::string sprite = "effects/spark";
-    bool playOnAwake = true;
+    bool playOnAwake = true;  // plays on its first frame after each activation
     bool loop = false;
     float duration = 0.5f;     // seconds of emission per cycle
     float emissionRate = 40;   // particles per second while emitting
@@ -56,6 +56,7 @@ private:
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool playPending_ = false;  // activated with playOnAwake; set-up done after creation still counts
     float cycleTime_ = 0;
     float emitCarry_ = 0;  // fraction of a particle owed to the next frame
     unsigned seed_ = 0x2545F491u;

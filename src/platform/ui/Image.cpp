@@ -7,8 +7,9 @@ namespace holdout {
 namespace {
 
 Rect Fit(const Rect& r, Vec2 aspect) {
-    float want = aspect.x / aspect.y;
     Vec2 size = r.size();
+    if (aspect.x <= 0 || aspect.y <= 0 || size.y <= 0) return r;
+    float want = aspect.x / aspect.y;
     if (size.x / size.y > want) {
         size.x = size.y * want;
     } else {

@@ -10,8 +10,8 @@
 namespace holdout {
 namespace {
 
-// The driver's pointer: a finger of its own, apart from the mouse.
-constexpr PointerId kDriverPointer = 9;
+// The driver is the mouse: game code that asks about "the pointer" sees its presses.
+constexpr PointerId kDriverPointer = kMousePointer;
 
 std::string Where(Vec2 p) {
     char buffer[48];
@@ -60,7 +60,7 @@ std::string InputDriver::Up(GameObject& target) {
     Vec2 at;
     std::string error;
     if (!Aim(target, at, error)) return error;
-    if (!events_.IsPointerDown(kDriverPointer)) events_.PointerDown(kDriverPointer, at);
+    if (!events_.IsPointerDown(kDriverPointer)) return "up '" + target.name() + "': no press to release";
     events_.PointerUp(kDriverPointer, at);
     return "";
 }

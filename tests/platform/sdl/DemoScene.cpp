@@ -77,7 +77,9 @@ DemoScene BuildDemoScene(Scene& scene) {
     Corner(root, "gem", "35", 410);
 
     GameObject& panel = CreateUiObject("panel_Demo", root, {520, 360});
-    panel.GetComponent<RectTransform>()->anchoredPosition = {330, 80};
+    auto* panelRect = panel.GetComponent<RectTransform>();
+    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {1, 0.5f};  // keeps to the right edge
+    panelRect->anchoredPosition = {-50, 80};
     panel.AddComponent<Image>("ui/panel");
     Text(panel.transform(), "Title", "<color=#a61e4d>HOLD</color>OUT <size=24>level 1 - EASY</size>", {0, 120}, {460, 60}, 40)
         .color = Color::Rgb(29, 34, 48);
@@ -102,7 +104,7 @@ DemoScene BuildDemoScene(Scene& scene) {
     play.AddComponent<Image>("ui/button_green");
     demo.play = &play.AddComponent<Button>();
     Text(play.transform(), "Caption", "PLAY", {0, 4}, {220, 80}, 40);
-    demo.status = &Text(root, "Status", "Ready", {330, -150}, {520, 40}, 26);
+    demo.status = &Text(panel.transform(), "Status", "Ready", {0, -210}, {520, 40}, 26);
     return demo;
 }
 

@@ -16,7 +16,6 @@ namespace {
 struct MixerFixture : ::testing::Test {
     std::unique_ptr<MixerAudioBackend> mixer;
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
         mixer = MixerAudioBackend::Open(error);
         ASSERT_TRUE(mixer) << error;

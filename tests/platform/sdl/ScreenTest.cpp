@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoint.h"
 
 namespace holdout {
@@ -158,6 +159,40 @@ TEST(RunWindowed, RunsItsFramesAndSavesTheLastOne) {
     options.screenshotPath = "/nonexistent-folder/shot.png";
     EXPECT_EQ(RunWindowed(engine, options), 1);
     EXPECT_EQ(engine.clock().frameCount(), 10);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// A 4:3 tablet and a 21:9 phone: the HUD keeps to its corners and the panel stays whole on screen.
+TEST(PhoneShapes, HudKeepsToTheCornersAtEveryAspectRatio) {
+    for (auto [w, h] : {std::pair{960, 720}, std::pair{1260, 540}}) {
+        Engine engine;
+        std::string error;
+        WindowOptions options;
+        options.width = w;
+        options.height = h;
+        auto window = Window::Open(engine, options, error);
+        ASSERT_TRUE(window) << error;
+        DemoScene demo;
+        engine.scenes().Register({"Demo", 0, [&](Scene& s) { demo = BuildDemoScene(s); }});
+        ASSERT_TRUE(engine.scenes().LoadSceneNow("Demo"));
+        window->Frame(1.0 / 60);
+        ASSERT_EQ(Screen::width(), w);
+        Rect coin = GameObject::Find("coin")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(coin.min.x, 22 * h / 720.0f, 8) << w << "x" << h;
+        EXPECT_NEAR(coin.max.y, h - 16 * h / 720.0f, 8) << w << "x" << h;
+        Rect panel = GameObject::Find("panel_Demo")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(Rect({0, 0}, {float(w), float(h)}).Contains(panel.min)) << w << "x" << h;
+        EXPECT_TRUE(Rect({0, 0}, {float(w), float(h)}).Contains(panel.max)) << w << "x" << h;
+        if (const char* keep = std::getenv("HOLDOUT_KEEP_SCREENSHOT")) {
+            window->Screenshot(std::string(keep) + "-" + std::to_string(w) + ".png");
+            window->Frame(1.0 / 60);
+        }
+    }
 }
 
 }  // namespace

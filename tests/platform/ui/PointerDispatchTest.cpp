@@ -145,6 +145,10 @@ TEST_F(PointerDispatch, DriverPressesAtTheCentreAndSaysWhyItCannot) {
     InputDriver driver(*events);
     EXPECT_EQ(driver.Pointer("click", play.gameObject(), nullptr), "");
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(driver.Up(play.gameObject()), "up 'btn_Play': no press to release");
+    EXPECT_EQ(driver.Down(play.gameObject()), "");
+    EXPECT_EQ(driver.Up(play.gameObject()), "");
+    EXPECT_EQ(clicks, 2);
 
     MakeButton("panel_Setting", {100, 100}, {600, 400});
     EXPECT_EQ(driver.Click(play.gameObject()), "'btn_Play' is covered by 'panel_Setting' at (740, 460)");
@@ -152,7 +156,7 @@ TEST_F(PointerDispatch, DriverPressesAtTheCentreAndSaysWhyItCannot) {
     EXPECT_EQ(driver.Click(play.gameObject()), "'btn_Play' is not active");
     GameObject& off = MakeButton("Off", {2000, 0}).gameObject();
     EXPECT_EQ(driver.Click(off), "'Off' is off screen at (2640, 360)");
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/EngineFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldPass.h"
+
+namespace holdout::testing {
+namespace {
+
+// Keeps the sprites of a frame in the order they were drawn.
+struct SpriteLog final : Renderer {
+    std::vector<SpriteDraw> sprites;
+    std::vector<std::string> names;
+    void BeginFrame(Color) override {
+        sprites.clear();
+        names.clear();
+    }
+    void DrawSprite(const SpriteDraw& d) override {
+        sprites.push_back(d);
+        names.emplace_back(d.sprite);
+    }
+    void FillRect(const Rect&, Color) override {}
+    void DrawText(std::string_view, const TextStyle&, Vec2) override {}
+    float TextWidth(std::string_view, const TextStyle&) override { return 0; }
+    float LineHeight(const TextStyle&) override { return 0; }
+    void SetClip(const std::optional<Rect>&) override {}
+    void EndFrame() override {}
+};
+
+struct WorldFixture : EngineFixture {
+    SpriteLog* log = nullptr;
+    Camera* camera = nullptr;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::SetSize(1280, 720);
+        auto recorder = std::make_unique<SpriteLog>();
+        log = recorder.get();
+        engine.AddSystem<RenderSystem>(std::move(recorder)).AddPass(std::make_unique<WorldPass>());
+        GameObject& cam = scene->CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        camera = &cam.AddComponent<Camera>();
+    }
+    SpriteRenderer& Sprite(const std::string& name, int order, float depth = 0, Vec2 at = {}) {
+        GameObject& o = scene->CreateObject(name);
+        o.transform().SetPosition(at);
+        auto& s = o.AddComponent<SpriteRenderer>(name);
+        s.sortingOrder = order;
+        s.depth = depth;
+        return s;
+    }
+};
+
+using WorldDrawing = WorldFixture;
+
+TEST_F(WorldDrawing, SortedByOrderThenDepthThenEnableOrder) {
+    Sprite("bullet", 9);
+    Sprite("far-enemy", 5, 2);
+    Sprite("grass", -100);
+    Sprite("near-enemy", 5, -2);
+    Sprite("tower", 5, -2);
+    Sprite("hidden", 50).visible = false;
+    Frame();
+    std::vector<std::string> want{"grass", "far-enemy", "near-enemy", "tower", "bullet"};
+    EXPECT_EQ(log->names, want);
+}
+
+TEST_F(WorldDrawing, CameraMapsWorldToScreenBothWays) {
+    // Size 5 on 720 pixels: 72 pixels per world unit, the camera's position at the centre.
+    camera->transform().SetPosition({1, 0});
+    EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 72);
+    EXPECT_EQ(camera->WorldToScreenPoint({1, 0}), (Vec2{640, 360}));
+    EXPECT_EQ(camera->WorldToScreenPoint({3, -1}), (Vec2{784, 288}));
+    EXPECT_EQ(camera->ScreenToWorldPoint({784, 288}), (Vec2{3, -1}));
+    camera->SetOrthographicSize(4.14f);  // a 21:9 phone sees less height, bigger sprites
+    auto& s = Sprite("tower", 0, 0, {1, 0});
+    s.transform().SetLocalScale({-2, 1});
+    Frame();
+    ASSERT_EQ(log->sprites.size(), 1u);
+    EXPECT_NEAR(log->sprites[0].rect.width(), 2 * 720 / 8.28f, 0.01f);
+    EXPECT_TRUE(log->sprites[0].flipX);  // a negative scale mirrors
+}
+
+TEST_F(WorldDrawing, ParticlesPlayStopAndEndOnGameTime) {
+    GameObject& fx = scene->CreateObject("DesTroyParticle");
+    auto& ps = fx.AddComponent<ParticleSystem>();
+    ps.burst = 12;
+    ps.emissionRate = 0;
+    EXPECT_TRUE(ps.isPlaying());
+    Frame();  // set up after creation: the first frame plays with it
+    EXPECT_EQ(ps.particles().size(), 12u);
+    EXPECT_EQ(log->sprites.size(), 12u);
+    engine.clock().SetTimeScale(0);
+    RunFor(2);
+    EXPECT_FALSE(ps.isStopped());  // a paused game holds the effect
+    engine.clock().SetTimeScale(1);
+    RunFor(2);
+    EXPECT_TRUE(ps.isStopped());
+
+    ps.loop = true;
+    ps.emissionRate = 30;
+    ps.Play();
+    RunFor(3);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_GT(ps.particles().size(), 12u);
+    ps.Stop();
+    RunFor(2);
+    EXPECT_TRUE(ps.isStopped());
+}
+
+}  // namespace
+}  // namespace holdout::testing
