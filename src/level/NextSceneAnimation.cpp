@@ -1,5 +1,6 @@
 #include "level/NextSceneAnimation.h"
 
+#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 
@@ -14,6 +15,11 @@ void NextSceneAnimation::Awake() {
     instance_ = this;
     DontDestroyOnLoad(gameObject());
     animconvert = gameObject().GetComponentInChildren<Animator>(true);
+    if (!animconvert) return;
+    animconvert->OnEvent("GateClosed", [] {});  // the way home plays the closing sound when it shuts the gate
+    animconvert->OnEvent("GateOpened", [] {
+        if (SoundManager* sounds = SoundManager::instance()) sounds->GateOpen();
+    });
 }
 
 void NextSceneAnimation::OnDestroy() {

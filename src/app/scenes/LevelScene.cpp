@@ -8,6 +8,7 @@
 #include "app/scenes/LevelPanels.h"
 #include "app/scenes/LevelWorld.h"
 #include "app/scenes/SceneSound.h"
+#include "enemies/SpawnerSetup.h"
 #include "level/EscapeEvent.h"
 #include "level/GameManagerBehavior.h"
 #include "level/LevelData.h"
@@ -65,6 +66,12 @@ std::string CheckBelongs(const LevelLoad& load, int levelNumber) {
            ", the scene is level " + std::to_string(levelNumber);
 }
 
+void CreateSpawner(Scene& scene, const LevelData& level, const LevelHud& hud, const LevelPanels& panels) {
+    SpawnerSetup::Labels labels{hud.finalwave, hud.waveLabel, hud.waveMax, hud.timeBetween2Turn,
+                                hud.timeCount, hud.btn_NextWave, panels.panel_Victory};
+    SpawnerSetup::Configure(scene.CreateObject("Spawner"), level, labels);
+}
+
 }  // namespace
 
 void BuildLevelScene(Scene& scene, int levelNumber) {
@@ -80,6 +87,7 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
     LevelHud hud = CreateLevelHud(scene, level);
     LevelPanels panels = CreateLevelPanels(scene, *hud.controls);
     CreateGameManager(scene, level, hud, panels, grid);
+    CreateSpawner(scene, level, hud, panels);
     WireMenuOpeners(scene, hud, panels);
     CreateGateCanvas(scene);
 }
