@@ -8,16 +8,12 @@
 namespace holdout {
 
 void Control_PlayGame::Start() {
-    Wire(btn_x2, &Control_PlayGame::DoubleSpeed);
-    Wire(btn_x1, &Control_PlayGame::NormalSpeed);
-    Wire(btn_pause, &Control_PlayGame::Pause);
-    Wire(btn_play, &Control_PlayGame::Resume);
-    Wire(btn_Setting, &Control_PlayGame::OpenSettings);
+    OnClick(btn_x2, [this] { DoubleSpeed(); });
+    OnClick(btn_x1, [this] { NormalSpeed(); });
+    OnClick(btn_pause, [this] { Pause(); });
+    OnClick(btn_play, [this] { Resume(); });
+    OnClick(btn_Setting, [this] { OpenSettings(); });
     SetSpeedButtonsSize(1);
-}
-
-void Control_PlayGame::Wire(const Ref<Button>& button, void (Control_PlayGame::*handler)()) {
-    if (Button* b = button.Get()) b->onClick.Add([this, handler] { (this->*handler)(); });
 }
 
 void Control_PlayGame::FinishGame() { SetSpeedButtonsSize(0); }

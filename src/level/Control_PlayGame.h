@@ -25,7 +25,6 @@ public:
     ObjectRef panel_Setting;
 
 private:
-    void Wire(const Ref<Button>& button, void (Control_PlayGame::*handler)());
     void SetSpeedButtonsSize(float size);
     void DoubleSpeed();
     void NormalSpeed();

@@ -14,7 +14,7 @@
 namespace holdout {
 
 void GameOver::Start() {
-    if (Button* finish = btn_Finish.Get()) finish->onClick.Add([this] { OnclickFinish(); });
+    OnClick(btn_Finish, [this] { OnclickFinish(); });
 }
 
 void GameOver::OnEnable() {

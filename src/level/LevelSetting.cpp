@@ -19,15 +19,11 @@ void LevelSetting::OnEnable() {
 }
 
 void LevelSetting::Start() {
-    Wire(btn_MusicOn, &LevelSetting::MusicOff);
-    Wire(btn_MusicOff, &LevelSetting::MusicOn);
-    Wire(btn_SoundOn, &LevelSetting::SoundOff);
-    Wire(btn_SoundOff, &LevelSetting::SoundOn);
-    Wire(btn_Back, &LevelSetting::Back);
-}
-
-void LevelSetting::Wire(const Ref<Button>& button, void (LevelSetting::*handler)()) {
-    if (Button* b = button.Get()) b->onClick.Add([this, handler] { (this->*handler)(); });
+    OnClick(btn_MusicOn, [this] { MusicOff(); });
+    OnClick(btn_MusicOff, [this] { MusicOn(); });
+    OnClick(btn_SoundOn, [this] { SoundOff(); });
+    OnClick(btn_SoundOff, [this] { SoundOn(); });
+    OnClick(btn_Back, [this] { Back(); });
 }
 
 void LevelSetting::ShowSwitches() {

@@ -20,7 +20,6 @@ public:
     ObjectRef panel_Button;  // the box that pops in
 
 private:
-    void Wire(const Ref<Button>& button, void (LevelSetting::*handler)());
     void ShowSwitches();
     void MusicOff();
     void MusicOn();

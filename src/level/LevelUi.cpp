@@ -4,8 +4,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 
 namespace holdout {
+
+void OnClick(const Ref<Button>& button, std::function<void()> handler) {
+    if (Button* b = button.Get()) b->onClick.Add(std::move(handler));
+}
 
 void SetShown(GameObject* part, bool shown) {
     if (part) part->SetActive(shown);

@@ -2,6 +2,7 @@
 // Small moves every level screen makes: show or hide a part, size it at once, pop a dialog in,
 // and the sounds that go with pressing and leaving.
 
+#include <functional>
 #include <type_traits>
 
 #include "platform/core/ObjectRef.h"
@@ -9,8 +10,11 @@
 
 namespace holdout {
 
+class Button;
 class GameObject;
 
+// Runs `handler` on every click of the button, when the scene has it.
+void OnClick(const Ref<Button>& button, std::function<void()> handler);
 void SetShown(GameObject* part, bool shown);
 // Uniform scale at once, without animation.
 void SetSize(GameObject* part, float size);

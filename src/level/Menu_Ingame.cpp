@@ -19,17 +19,10 @@ void Menu_Ingame::OnEnable() {
 }
 
 void Menu_Ingame::Start() {
-    Wire(btn_Resume, &Menu_Ingame::Resume);
-    Wire(btn_Setting, &Menu_Ingame::OpenSettings);
-    Wire(btn_Replay, &Menu_Ingame::Replay);
-    Wire(btn_Exit, &Menu_Ingame::Exit);
-}
-
-void Menu_Ingame::Wire(const Ref<Button>& button, void (Menu_Ingame::*handler)()) {
-    if (Button* b = button.Get())
-        b->onClick.Add([this, handler] {
-            if (!leaving_) (this->*handler)();
-        });
+    OnClick(btn_Resume, [this] { Resume(); });
+    OnClick(btn_Setting, [this] { OpenSettings(); });
+    OnClick(btn_Replay, [this] { Replay(); });
+    OnClick(btn_Exit, [this] { Exit(); });
 }
 
 void Menu_Ingame::FoldDialog() { SetSize(panel_Dialog.Get(), 0); }
@@ -58,7 +51,8 @@ void Menu_Ingame::Replay() {
 }
 
 void Menu_Ingame::Exit() {
-    leaving_ = true;  // a second press must not start a second way home
+    for (const Ref<Button>* b : {&btn_Exit, &btn_Setting, &btn_Resume, &btn_Replay})
+        if (Button* button = b->Get()) button->SetInteractable(false);  // one way home; nothing else now
     Time::SetTimeScale(1);
     PlayClickSound();
     StopMusic();

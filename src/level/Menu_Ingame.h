@@ -24,15 +24,12 @@ public:
     ObjectRef panel_Dialog;
 
 private:
-    void Wire(const Ref<Button>& button, void (Menu_Ingame::*handler)());
     // Dialog to size 0 at once; this also ends a pop-in that would still pause the level.
     void FoldDialog();
     void Resume();
     void OpenSettings();
     void Replay();
     void Exit();
-
-    bool leaving_ = false;
 };
 
 }  // namespace holdout

@@ -19,7 +19,7 @@ namespace holdout {
 void Victory::Awake() { gameManager = GameManagerBehavior::Find(); }
 
 void Victory::Start() {
-    if (Button* finish = btn_Finish.Get()) finish->onClick.Add([this] { OnclickFinish(); });
+    OnClick(btn_Finish, [this] { OnclickFinish(); });
 }
 
 void Victory::OnEnable() {
