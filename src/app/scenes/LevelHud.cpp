@@ -36,7 +36,7 @@ void AddWaveBoard(LevelHud& hud, Transform& canvas, const LevelData& level) {
     GameObject& board = ui::Panel("WaveBoard", canvas, {kTop, {90, -44}, {300, 70}}, "ui/title_ribbon");
     hud.waveLabel = &ui::Text("waveLabel", board.transform(), {kCentre, {-40, 4}, {150, 50}}, "", 30);
     hud.waveLabel->alignment = TextAlign::MiddleRight;
-    hud.waveMax = &ui::Text("waveMax", board.transform(), {kCentre, {75, 4}, {90, 50}}, "", 30);
+    hud.waveMax = &ui::Text("waveMax", board.transform(), {kCentre, {88, 4}, {110, 50}}, "", 30);
     hud.waveMax->alignment = TextAlign::MiddleLeft;
     hud.finalwave = &ui::Text("finalwave", board.transform(), {kCentre, {0, 4}, {290, 50}}, "", 28, ui::kGold);
     hud.Level_Infor = &ui::Text("Level_Infor", canvas, {kTop, {90, -96}, {300, 32}}, "", 22);
