@@ -30,7 +30,8 @@ endfunction()
 #   name (their registration is a static object nobody references) are not dropped by the linker.
 function(holdout_link_whole target)
     foreach(lib ${ARGN})
-        target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+        # One option per library: CMake folds repeated options, which would leave all but the first out.
+        target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
         add_dependencies(${target} ${lib})
     endforeach()
 endfunction()

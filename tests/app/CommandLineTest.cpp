@@ -1,30 +1,19 @@
 // Runs the real binary as a player or a bot would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/HoldoutProcess.h"
+
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
+using holdout::testing::ProcessResult;
 
-ProcessResult Holdout(const std::string& args) {
-    std::string command = std::string(HOLDOUT_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+ProcessResult Holdout(const std::string& args) { return holdout::testing::RunHoldout(args); }
 
 struct CommandLine : ::testing::Test {
     std::filesystem::path dir;

@@ -1,5 +1,8 @@
 #include "app/scenes/GameMenuScene.h"
 
+#include "app/scenes/GateCanvas.h"
+#include "app/scenes/SceneSound.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -40,9 +43,10 @@ void BuildTitle(Transform& canvas) {
 
 void BuildGameMenuScene(Scene& scene) {
     scene.CreateObject("GameManager");
-    scene.CreateObject("SoundManager");
+    CreateSoundManager(scene);
     GameObject& canvas = CreateCanvas(scene, "Canvas");
     BuildTitle(canvas.transform());
+    CreateGateCanvas(scene);
 }
 
 }  // namespace holdout

@@ -1,12 +1,21 @@
 #include "app/scenes/SceneCatalogue.h"
 
+#include <string>
+
 #include "app/scenes/GameMenuScene.h"
+#include "app/scenes/LevelScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace holdout {
 
+namespace {
+constexpr int kLevels = 20;
+}  // namespace
+
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register({"GameMenu", 0, BuildGameMenuScene});
+    for (int n = 1; n <= kLevels; ++n)
+        scenes.Register({"Level" + std::to_string(n), n, [n](Scene& scene) { BuildLevelScene(scene, n); }});
 }
 
 }  // namespace holdout

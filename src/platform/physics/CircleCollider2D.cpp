@@ -4,8 +4,26 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/templates/ComponentRegistration.h"
+#include "platform/templates/FieldReader.h"
 
 namespace holdout {
+namespace {
+
+// {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": false, "offset": [0, 0]}
+const ComponentRegistration<CircleCollider2D> registration("CircleCollider2D", [](CircleCollider2D& c, FieldReader& f) {
+    float radius = c.radius();
+    if (f.Read("radius", radius)) {
+        if (radius < 0) f.Fail("radius", "must not be negative");
+        else c.SetRadius(radius);
+    }
+    bool trigger = false;
+    if (f.Read("isTrigger", trigger)) c.SetTrigger(trigger);
+    Vec2 offset;
+    if (f.Read("offset", offset)) c.SetOffset(offset);
+});
+
+}  // namespace
 
 Shape2D CircleCollider2D::WorldShape() const {
     Vec2 scale = transform().lossyScale();

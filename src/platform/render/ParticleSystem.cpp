@@ -5,10 +5,37 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/ColorField.h"
 #include "platform/render/EnabledList.h"
+#include "platform/templates/ComponentRegistration.h"
+#include "platform/templates/FieldReader.h"
 
 namespace holdout {
 namespace {
+
+// {"type": "ParticleSystem", "sprite": "effects/smoke", "loop": false, "duration": 0.3, "burst": 12,
+//  "emissionRate": 0, "lifetime": 0.5, "speed": 2, "spreadDegrees": 360, "direction": 90,
+//  "gravity": [0, 0], "startSize": 0.3, "endSize": 0.05, "startColor": "#FFFFFF", "endColor": "#FFFFFF00",
+//  "sortingOrder": 20, "maxParticles": 200, "playOnAwake": true}
+const ComponentRegistration<ParticleSystem> registration("ParticleSystem", [](ParticleSystem& p, FieldReader& f) {
+    f.Read("sprite", p.sprite);
+    f.Read("playOnAwake", p.playOnAwake);
+    f.Read("loop", p.loop);
+    f.Read("duration", p.duration);
+    f.Read("emissionRate", p.emissionRate);
+    f.Read("burst", p.burst);
+    f.Read("lifetime", p.lifetime);
+    f.Read("speed", p.speed);
+    f.Read("spreadDegrees", p.spreadDegrees);
+    f.Read("direction", p.direction);
+    f.Read("gravity", p.gravity);
+    f.Read("startSize", p.startSize);
+    f.Read("endSize", p.endSize);
+    ReadColor(f, "startColor", p.startColor);
+    ReadColor(f, "endColor", p.endColor);
+    f.Read("sortingOrder", p.sortingOrder);
+    f.Read("maxParticles", p.maxParticles);
+});
 
 // A private generator: effects must not disturb the game's seeded random numbers.
 float NextUnit(unsigned& state) {

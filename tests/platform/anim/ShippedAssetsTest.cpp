@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/anim/Animator.h"
 #include "platform/core/Assets.h"
 #include "platform/core/EngineFixture.h"
@@ -13,7 +15,10 @@ struct ShippedAssets : testing::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         pool = &engine.AddSystem<Pool>();
-        for (const DataError& e : pool->templates().LoadDirectory(AssetPath("templates"))) ADD_FAILURE() << e.Describe();
+        // Only the animated templates: the others name component kinds this test does not link.
+        for (const char* name : {"NextSceneCanvas", "RewardBurst"})
+            for (const DataError& e : pool->templates().LoadFile(AssetPath(std::string("templates/") + name + ".json")))
+                ADD_FAILURE() << e.Describe();
     }
     Vec2 At(GameObject& root, const char* path) { return root.transform().Find(path)->localPosition(); }
 };

@@ -1,0 +1,95 @@
+#include "app/scenes/LevelScene.h"
+
+#include <string>
+
+#include "app/scenes/GateCanvas.h"
+#include "app/scenes/LevelHud.h"
+#include "app/scenes/LevelLoadFailure.h"
+#include "app/scenes/LevelPanels.h"
+#include "app/scenes/LevelWorld.h"
+#include "app/scenes/SceneSound.h"
+#include "enemies/SpawnerSetup.h"
+#include "level/EscapeEvent.h"
+#include "level/GameManagerBehavior.h"
+#include "level/LevelData.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace holdout {
+namespace {
+
+// Every level plays the one level tune the game ships.
+std::shared_ptr<const AudioClip> LevelMusic() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? audio->LoadClip("sounds/music_level.wav") : nullptr;
+}
+
+// The level state, set up while inactive so that it wakes with every field in place.
+void CreateGameManager(Scene& scene, const LevelData& level, const LevelHud& hud, const LevelPanels& panels,
+                       GameObject* grid) {
+    GameObject& object = scene.CreateObject("GameManager");
+    object.SetActive(false);
+    GameManagerBehavior& state = object.AddComponent<GameManagerBehavior>();
+    state.scenesValue = level.scenesValue;
+    state.levels.MONEYLevel = level.MONEYLevel;
+    state.levels.HeathLevel = level.HeathLevel;
+    state.SoundLevel = LevelMusic();
+    state.MONEYLabel = hud.MONEYLabel;
+    state.scoreIngame = hud.scoreIngame;
+    state.waveLabel = hud.waveLabel;
+    state.waveMax = hud.waveMax;
+    state.finalwave = hud.finalwave;
+    state.Level_Infor = hud.Level_Infor;
+    state.KilledText = hud.KilledText;
+    state.healthLabel = hud.healthLabel;
+    state.GridMap = grid;
+    state.panel_GameOver = panels.panel_GameOver;
+    object.SetActive(true);
+}
+
+// The HUD's menu button and the back key both open the in-game menu.
+void WireMenuOpeners(Scene& scene, const LevelHud& hud, const LevelPanels& panels) {
+    GameObject* menu = panels.panel_menu;
+    hud.btn_Menu->onClick.Add([menu] { menu->SetActive(true); });
+    EscapeEvent& back = scene.CreateObject("BackKey").AddComponent<EscapeEvent>();
+    back.leaveTheApplication = true;
+    back.dialog_load = menu;
+}
+
+// A level file must belong to the scene that reads it.
+std::string CheckBelongs(const LevelLoad& load, int levelNumber) {
+    if (!load.error.empty() || load.level.scenesValue == levelNumber) return load.error;
+    return LevelFilePath(levelNumber) + ": scenesValue: is " + std::to_string(load.level.scenesValue) +
+           ", the scene is level " + std::to_string(levelNumber);
+}
+
+void CreateSpawner(Scene& scene, const LevelData& level, const LevelHud& hud, const LevelPanels& panels) {
+    SpawnerSetup::Labels labels{hud.finalwave, hud.waveLabel, hud.waveMax, hud.timeBetween2Turn,
+                                hud.timeCount, hud.btn_NextWave, panels.panel_Victory};
+    SpawnerSetup::Configure(scene.CreateObject("Spawner"), level, labels);
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene, int levelNumber) {
+    LevelLoad load = LoadLevel(LevelFilePath(levelNumber));
+    if (std::string error = CheckBelongs(load, levelNumber); !error.empty()) {
+        BuildLevelLoadFailure(scene, error);
+        return;
+    }
+    const LevelData& level = load.level;
+    CreateSoundManager(scene);
+    CreateLevelCamera(scene);
+    GameObject* grid = CreateLevelWorld(scene, level);
+    LevelHud hud = CreateLevelHud(scene, level);
+    LevelPanels panels = CreateLevelPanels(scene, *hud.controls);
+    CreateGameManager(scene, level, hud, panels, grid);
+    CreateSpawner(scene, level, hud, panels);
+    WireMenuOpeners(scene, hud, panels);
+    CreateGateCanvas(scene);
+}
+
+}  // namespace holdout

@@ -1,0 +1,12 @@
+#include "enemies/EnemyDestructionDelegate.h"
+
+#include "platform/templates/ComponentRegistration.h"
+
+namespace holdout {
+namespace {
+const ComponentRegistration<EnemyDestructionDelegate> registration("EnemyDestructionDelegate");
+}  // namespace
+
+void EnemyDestructionDelegate::OnDestroy() { enemyDelegate(gameObject()); }
+
+}  // namespace holdout

@@ -1,0 +1,137 @@
+#include "enemies/MoveEnemy.h"
+
+#include <algorithm>
+
+#include "enemies/EnemyPath.h"
+#include "level/GameManagerBehavior.h"
+#include "menus/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/templates/ComponentRegistration.h"
+#include "platform/templates/FieldReader.h"
+#include "platform/templates/Pool.h"
+
+namespace holdout {
+namespace {
+
+// Closer than this (squared) counts as standing on the waypoint.
+constexpr float kArrivedSqr = 9.9999994e-11f;
+
+const ComponentRegistration<MoveEnemy> registration("MoveEnemy", [](MoveEnemy& e, FieldReader& f) {
+    f.Read("speed", e.speed);
+    e.speedDefault = e.speed;
+    f.Read("speedDefault", e.speedDefault);
+    f.Read("value", e.value);
+    f.Read("scoreBonus", e.scoreBonus);
+    f.Read("indexSound", e.indexSound);
+    f.Read("Template_EnemyDestroy", e.Template_EnemyDestroy);
+    f.Read("MONEYBonus", e.MONEYBonus);
+    f.Read("ZeusEffect", e.ZeusEffect);
+    if (e.speed < 0) f.Fail("speed", "must not be negative");
+});
+
+void ShowChild(GameObject& object, const char* name, bool visible) {
+    if (Transform* child = object.transform().Find(name)) child->gameObject().SetActive(visible);
+}
+
+// The sprites draw by depth, not by the transform, so the enemy's z is handed down to them.
+void SetSpriteDepth(GameObject& object, float z) {
+    for (SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) sprite->depth = z;
+    for (Transform* child : object.transform().children()) SetSpriteDepth(child->gameObject(), z);
+}
+
+}  // namespace
+
+void MoveEnemy::Start() {
+    gameManager = GameManagerBehavior::Find();
+    // A fresh enemy faces its first segment at once, not only from its first turn on.
+    if (beginMove == 0) RotateIntoMoveDirection();
+}
+
+void MoveEnemy::Update() {
+    ShowHealthBar();
+    current = currentWaypoint;
+    if (currentWaypoint + 1 >= static_cast<int>(waypoints.size())) return;  // no path: a scene error
+    Step();
+}
+
+void MoveEnemy::ShowHealthBar() {
+    bool visible = timeUnhideHealth > 0;
+    if (visible) timeUnhideHealth -= Time::deltaTime();
+    ShowChild(gameObject(), "HealthBar", visible);
+    ShowChild(gameObject(), "HealthBarBackground", visible);
+}
+
+void MoveEnemy::Step() {
+    Vec2 start = transform().position();
+    if (beginMove == 0) {
+        start = waypoints[currentWaypoint].position;
+        beginMove = 1;
+    }
+    Vec2 end = waypoints[currentWaypoint + 1].position;
+    if (!gameManager || !gameManager->gameOver) transform().SetPosition(Vec2::MoveTowards(start, end, speed * Time::deltaTime()));
+    if ((transform().position() - end).SqrLength() < kArrivedSqr) {
+        if (currentWaypoint < static_cast<int>(waypoints.size()) - 2) {
+            ++currentWaypoint;
+            RotateIntoMoveDirection();
+        } else {
+            ReachGoal();
+        }
+    }
+    SetDepth();
+}
+
+void MoveEnemy::ReachGoal() {
+    // The enemy goes this frame, and its own source with it: the clip is handed to the scene's
+    // effects source so that it is heard, and like every effect it follows "Sound".
+    AudioSource* own = gameObject().GetComponent<AudioSource>();
+    SoundManager* sounds = SoundManager::instance();
+    if (own && own->clip() && sounds && sounds->efxSource && ProfileStore::ReadInt("Sound") == 1)
+        sounds->efxSource->PlayOneShot(own->clip());
+    Pool::Current().Release(gameObject());
+    if (gameManager) gameManager->SetHealth(gameManager->Health() - (gameObject().name() == "9Enemy(Clone)" ? 3 : 1));
+    if (ProfileStore::ReadInt("Vibrate") == 1) Device::Current().Vibrate();
+}
+
+void MoveEnemy::SetDepth() {
+    const Waypoint& from = waypoints[current];
+    float y = transform().position().y;
+    if (y == from.position.y) return;
+    transform().SetZ(y < from.position.y ? from.z - 2 : 2);
+    SetSpriteDepth(gameObject(), transform().z());
+}
+
+void MoveEnemy::RotateIntoMoveDirection() {
+    if (currentWaypoint + 1 >= static_cast<int>(waypoints.size())) return;
+    int index = DirectionIndex(waypoints[currentWaypoint].position, waypoints[currentWaypoint + 1].position);
+    Transform& t = transform();
+    if (lastStype < t.childCount()) t.GetChild(lastStype)->gameObject().SetActive(false);
+    if (index < t.childCount()) t.GetChild(index)->gameObject().SetActive(true);
+    lastStype = index;
+}
+
+float MoveEnemy::distanceToGoal() const {
+    return RemainingPathLength(transform().position(), transform().z(), waypoints, currentWaypoint + 1);
+}
+
+void MoveEnemy::OnDestroyZeus() {
+    SpawnHere(ZeusEffect);
+    SpawnHere(MONEYBonus);
+}
+
+void MoveEnemy::OnDestroy() {
+    if (gameObject().scene().unloading()) return;  // nothing may be left behind in a scene that is going
+    SpawnHere(Template_EnemyDestroy);
+    SpawnHere(MONEYBonus);
+}
+
+void MoveEnemy::SpawnHere(const std::string& templateName) const {
+    if (!templateName.empty()) Pool::Current().Instantiate(templateName, transform().position());
+}
+
+}  // namespace holdout

@@ -1,0 +1,58 @@
+#pragma once
+// An enemy walking its path of waypoints to the goal: one step a frame at `speed`, facing one of
+// its eight direction sprites (its first eight children), its health bar shown for a while after
+// each hit. At the goal it costs the level health; when destroyed it leaves its death effect and
+// money popup behind.
+
+#include <string>
+#include <vector>
+
+#include "level/LevelData.h"
+#include "platform/core/Component.h"
+
+namespace holdout {
+
+class GameManagerBehavior;
+
+class MoveEnemy final : public Component {
+public:
+    static constexpr int kDirections = 8;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Path length still to walk (depth included): towers aim at the enemy nearest the goal.
+    float distanceToGoal() const;
+    int Return_Value() const { return value; }
+    // The lightning strike's effect and the money popup where the enemy stands.
+    void OnDestroyZeus();
+    // Shows the direction sprite of the segment from `currentWaypoint` to the next waypoint.
+    void RotateIntoMoveDirection();
+
+    std::vector<Waypoint> waypoints;  // entry first, goal last; given by the spawner
+    int currentWaypoint = 0;          // index of the waypoint last left
+    float speed = 1;                  // world units per second of game time
+    float speedDefault = 1;           // the speed a slowing effect returns to
+    float timeUnhideHealth = 0;       // seconds the health bar stays visible
+    int beginMove = 0;                // 0 until the first step: that one starts on waypoint 0
+    int value = 0;                    // money paid when killed
+    int lastStype = 0;                // direction sprite shown now
+    int scoreBonus = 0;               // score paid when killed
+    int indexSound = 0;               // death-sound set in the sound manager
+    std::string Template_EnemyDestroy;  // death effect template
+    std::string MONEYBonus;             // money popup template
+    std::string ZeusEffect;             // lightning strike effect template
+
+private:
+    void ShowHealthBar();
+    void Step();
+    void ReachGoal();
+    void SetDepth();
+    void SpawnHere(const std::string& templateName) const;
+
+    GameManagerBehavior* gameManager = nullptr;
+    int current = 0;  // currentWaypoint as the frame began
+};
+
+}  // namespace holdout

@@ -1,0 +1,141 @@
+#include "enemies/WaveSpawner.h"
+
+#include <algorithm>
+
+#include "common/RandomCenter.h"
+#include "enemies/MoveEnemy.h"
+#include "level/GameManagerBehavior.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/templates/Pool.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace holdout {
+namespace {
+
+void SetText(const Ref<Label>& label, std::string text) {
+    if (Label* l = label.Get()) l->text = std::move(text);
+}
+
+void Show(const Ref<Label>& label, bool visible) {
+    if (Label* l = label.Get()) l->gameObject().SetActive(visible);
+}
+
+std::string ComingText(int n) { return "ENEMIES COMING..." + std::to_string(n); }
+
+}  // namespace
+
+void WaveSpawner::OnEnable() { SetText(FinalWave, ComingText(kCountIn)); }
+
+void WaveSpawner::Start() {
+    std::size_t slots = 0;
+    for (const WaveData& wave : waves) slots = std::max(slots, wave.enemyTemplate.size());
+    lastSpawnTime.assign(slots, 0);
+    timeInterval.assign(slots, 0);
+    spawnInterval.assign(slots, 0);
+    enemiesSpawned.assign(slots, 0);
+    if (Button* button = btn_NextWave.Get()) nextWaveHandler = button->onClick.Add([this] { NextWave(); });
+    gameManager = GameManagerBehavior::Find();
+    if (!gameManager) Log::Error("the wave spawner found no level state (\"GameManager\"); it stays idle");
+    BeginLevel();
+    Show(FinalWave, true);
+    Show(CurrentWave, false);
+    Show(LengthWave, false);
+    StartRoutine(CountIn(kCountIn));
+}
+
+void WaveSpawner::OnDestroy() {
+    if (Button* button = btn_NextWave.Get()) button->onClick.Remove(nextWaveHandler);
+}
+
+Routine WaveSpawner::CountIn(int n) {
+    for (; n > 0; --n) {
+        co_await WaitForSeconds{1};  // game time: a pause holds the count-in
+        SetText(FinalWave, ComingText(n - 1));
+    }
+    co_await WaitForSeconds{1};
+    SetText(FinalWave, "FINAL WAVE!");
+    Show(CurrentWave, true);
+    Show(LengthWave, true);
+    Show(FinalWave, false);
+    count = 0;
+    check_NextWave = true;
+    CountInEnded();
+}
+
+void WaveSpawner::NextWave() {
+    check_NextWave = true;
+    if (Button* button = btn_NextWave.Get()) button->gameObject().SetActive(false);
+}
+
+bool WaveSpawner::CheckDoneSpawnWave(int w) const {
+    const WaveData& wave = waves[static_cast<std::size_t>(w)];
+    for (std::size_t s = 0; s < wave.maxEnemies.size(); ++s)
+        if (enemiesSpawned[s] < wave.maxEnemies[s]) return false;
+    return true;
+}
+
+bool WaveSpawner::levelOver() const { return !gameManager || gameManager->gameOver; }
+
+void WaveSpawner::ReleaseSlots(int w) {
+    const WaveData& wave = waves[static_cast<std::size_t>(w)];
+    float now = Time::time();
+    for (i = 0; i < static_cast<int>(wave.enemyTemplate.size()); ++i) {
+        auto s = static_cast<std::size_t>(i);
+        timeInterval[s] = now - lastSpawnTime[s];
+        spawnInterval[s] = SlotInterval(wave, i);
+        if (check_NextWave && timeInterval[s] > spawnInterval[s] && enemiesSpawned[s] < wave.maxEnemies[s]) {
+            lastSpawnTime[s] = now;
+            Release(wave, i);
+            ++enemiesSpawned[s];
+        }
+    }
+}
+
+void WaveSpawner::Release(const WaveData& wave, int s) {
+    const std::string& kind = wave.enemyTemplate[static_cast<std::size_t>(s)];
+    Pool& pool = Pool::Current();
+    const Template* t = pool.templates().Find(kind);
+    GameObject* enemy = t ? pool.Instantiate(kind, t->root().position) : nullptr;
+    if (!enemy) {
+        Log::Error("wave slot cannot release '" + kind + "': there is no such enemy template");
+        return;
+    }
+    MoveEnemy* walker = enemy->GetComponent<MoveEnemy>();
+    const std::vector<Waypoint>* path = PathFor(wave.numberWave[static_cast<std::size_t>(s)]);
+    if (walker && path) walker->waypoints = *path;
+}
+
+const std::vector<Waypoint>* WaveSpawner::PathFor(int selector) const {
+    switch (selector) {
+        case 1: return &waypoints;
+        case 2: return &waypoints2;
+        case 3: return &waypoints3;
+        case 4: return &waypoints4;
+        case 5: return RandomCenter::Instance().GetIntRange(0, 2) == 0 ? &waypoints3 : &waypoints4;
+        case 6: return &waypoints5;
+        case 7: return RandomCenter::Instance().GetIntRange(0, 2) == 0 ? &waypoints : &waypoints2;
+        default: return nullptr;  // the enemy keeps its template's path
+    }
+}
+
+void WaveSpawner::EndWaveRelease(int w) {
+    gameManager->SetWave(w + 1);
+    check_NextWave = false;
+    count = 1;
+    float now = Time::time();
+    std::size_t slots = waves[static_cast<std::size_t>(w)].enemyTemplate.size();
+    for (std::size_t s = 0; s < slots; ++s) {
+        enemiesSpawned[s] = 0;
+        lastSpawnTime[s] = now;
+    }
+}
+
+void WaveSpawner::DeclareVictory() {
+    gameManager->gameOver = true;
+    if (GameObject* panel = panel_Victory.Get()) panel->SetActive(true);
+}
+
+}  // namespace holdout

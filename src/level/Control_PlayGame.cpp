@@ -1,0 +1,59 @@
+#include "level/Control_PlayGame.h"
+
+#include "level/LevelUi.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+
+namespace holdout {
+
+void Control_PlayGame::Start() {
+    OnClick(btn_x2, [this] { DoubleSpeed(); });
+    OnClick(btn_x1, [this] { NormalSpeed(); });
+    OnClick(btn_pause, [this] { Pause(); });
+    OnClick(btn_play, [this] { Resume(); });
+    OnClick(btn_Setting, [this] { OpenSettings(); });
+    SetSpeedButtonsSize(1);
+}
+
+void Control_PlayGame::FinishGame() { SetSpeedButtonsSize(0); }
+
+void Control_PlayGame::SetSpeedButtonsSize(float size) {
+    for (const Ref<Button>* button : {&btn_x2, &btn_x1, &btn_pause, &btn_play}) SetSize(PartOf(*button), size);
+}
+
+void Control_PlayGame::DoubleSpeed() {
+    PlayClickSound();
+    SetShown(PartOf(btn_x1), true);
+    SetShown(PartOf(btn_play), false);
+    Time::SetTimeScale(2);
+}
+
+void Control_PlayGame::NormalSpeed() {
+    PlayClickSound();
+    SetShown(PartOf(btn_x1), false);
+    SetShown(PartOf(btn_play), false);
+    Time::SetTimeScale(1);
+}
+
+void Control_PlayGame::Pause() {
+    PlayClickSound();
+    SetShown(PartOf(btn_play), true);
+    SetShown(PartOf(btn_x1), false);
+    Time::SetTimeScale(0);
+}
+
+void Control_PlayGame::Resume() {
+    PlayClickSound();
+    SetShown(PartOf(btn_play), false);
+    SetShown(PartOf(btn_x1), false);
+    Time::SetTimeScale(1);
+}
+
+void Control_PlayGame::OpenSettings() {
+    PlayClickSound();
+    SetShown(panel_Setting.Get(), true);
+    Time::SetTimeScale(1);  // the settings panel pauses the level itself once it has popped in
+}
+
+}  // namespace holdout

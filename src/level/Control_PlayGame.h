@@ -1,0 +1,36 @@
+#pragma once
+// The HUD's play controls: double speed, normal speed, pause, resume and the settings button.
+// The result screens fold the speed buttons away when the level ends.
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+namespace holdout {
+
+class Button;
+
+class Control_PlayGame final : public Component {
+public:
+    void Start() override;
+
+    // Speed buttons to size 0 at once: nothing is left to speed up or pause.
+    void FinishGame();
+
+    // Scene data.
+    Ref<Button> btn_x2;    // double speed
+    Ref<Button> btn_x1;    // normal speed, shown while at double speed
+    Ref<Button> btn_pause;
+    Ref<Button> btn_play;  // resume, shown while paused
+    Ref<Button> btn_Setting;
+    ObjectRef panel_Setting;
+
+private:
+    void SetSpeedButtonsSize(float size);
+    void DoubleSpeed();
+    void NormalSpeed();
+    void Pause();
+    void Resume();
+    void OpenSettings();
+};
+
+}  // namespace holdout

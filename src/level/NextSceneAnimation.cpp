@@ -1,0 +1,29 @@
+#include "level/NextSceneAnimation.h"
+
+#include "menus/SoundManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+
+namespace holdout {
+
+void NextSceneAnimation::Awake() {
+    if (instance_ && instance_ != this) {
+        gameObject().SetActive(false);  // never drawn over the running gate
+        Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    DontDestroyOnLoad(gameObject());
+    animconvert = gameObject().GetComponentInChildren<Animator>(true);
+    if (!animconvert) return;
+    animconvert->OnEvent("GateClosed", [] {});  // the way home plays the closing sound when it shuts the gate
+    animconvert->OnEvent("GateOpened", [] {
+        if (SoundManager* sounds = SoundManager::instance()) sounds->GateOpen();
+    });
+}
+
+void NextSceneAnimation::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+}  // namespace holdout

@@ -1,0 +1,26 @@
+#include "platform/services/MobileServices.h"
+
+#include "platform/core/Log.h"
+
+namespace holdout {
+namespace {
+
+MobileServices* installed = nullptr;
+
+}  // namespace
+
+MobileServices& MobileServices::Current() { return installed ? *installed : StandInServices::Shared(); }
+
+void MobileServices::Install(MobileServices* services) { installed = services; }
+
+StandInServices& StandInServices::Shared() {
+    static StandInServices standIn;
+    return standIn;
+}
+
+void StandInServices::ShowInterstitial() {
+    ++interstitials_;
+    Log::Info("services: interstitial advertisement requested (none shown)");
+}
+
+}  // namespace holdout

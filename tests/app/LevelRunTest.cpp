@@ -1,0 +1,132 @@
+// Levels played through the real binary, headless, as a bot would: scripts press the buttons and
+// dumps show what the player would see.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HoldoutProcess.h"
+
+namespace holdout {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct LevelRun : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("holdout-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    // Runs `args` with a script of `lines`; fails the test when the run fails.
+    void Run(const std::string& args, const std::string& lines, const std::string& environment = "") {
+        std::ofstream(Path("script.txt")) << lines;
+        testing::ProcessResult r = testing::RunHoldout("--headless --profile " + Path("p.db") + " " + args + " --script " + Path("script.txt"), environment);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    json Dump(const std::string& name) const {
+        std::ifstream in(Path(name));
+        return json::parse(in);
+    }
+};
+
+// The first active object of that name.
+const json* Object(const json& dump, const std::string& name) {
+    for (const json& o : dump["objects"])
+        if (o["name"] == name && o["active"] == true) return &o;
+    return nullptr;
+}
+
+std::string Text(const json& dump, const std::string& name) {
+    const json* o = Object(dump, name);
+    return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<hidden>";
+}
+
+TEST_F(LevelRun, Level1EasyWithoutTowersIsLostAndTheFinishButtonGoesHome) {
+    std::string script;
+    for (int s = 0; s <= 7; ++s) script += std::to_string(s) + ".5g dump " + Path("count" + std::to_string(s) + ".json") + "\n";
+    script += "8g speed 2\n";
+    script += "540g dump " + Path("lost.json") + "\n";
+    script += "540g click panel_GameOver/panel_Image/btn_Finish\n";
+    script += "541.5g dump " + Path("closing.json") + "\n";
+    script += "542.5g dump " + Path("home.json") + "\n";
+    Run("--set Grade=1 --scene 1 --seconds 600", script);
+
+    for (int s = 0; s <= 6; ++s)
+        EXPECT_EQ(Text(Dump("count" + std::to_string(s) + ".json"), "finalwave"), "ENEMIES COMING..." + std::to_string(6 - s)) << "second " << s;
+    json started = Dump("count7.json");
+    EXPECT_EQ(Text(started, "finalwave"), "<hidden>");
+    EXPECT_EQ(Text(started, "waveLabel"), "WAVE 1 ");
+    EXPECT_EQ(started["profile"]["WavesPass"], 1);
+
+    json lost = Dump("lost.json");
+    EXPECT_EQ(Text(lost, "healthLabel"), "0");
+    EXPECT_NE(Object(lost, "panel_GameOver"), nullptr);
+    EXPECT_EQ(lost["profile"]["DefeatTimes"], 1);
+    EXPECT_EQ(lost["timeScale"], 1.0);
+    EXPECT_EQ(Dump("closing.json")["scene"], "Level1") << "the gate closes over the level first";
+    json home = Dump("home.json");
+    EXPECT_EQ(home["scene"], "GameMenu");
+    EXPECT_NE(Object(home, "NextSceneCanvas"), nullptr) << "the gate came along to open over the menu";
+}
+
+TEST_F(LevelRun, HudShowsLevelGradeTargetAndMoney) {
+    struct Case {
+        std::string args;
+        std::string label, text;
+    };
+    const Case cases[] = {
+        {"--set Grade=1 --scene 1", "Level_Infor", "LEVEL 1 - EASY"},
+        {"--set Grade=2 --scene 13", "waveMax", "/ 165"},
+        {"--set Grade=3 --scene 1", "MONEYLabel", "$ 400"},  // the third entry of level 1's MONEYLevel
+        {"--set Grade=3 --scene 4", "Level_Infor", "LEVEL 4 - HARD"},
+    };
+    for (const Case& c : cases) {
+        Run(c.args + " --seconds 9", "8g dump " + Path("d.json") + "\n");
+        EXPECT_EQ(Text(Dump("d.json"), c.label), c.text) << c.args;
+    }
+}
+
+TEST_F(LevelRun, MenuPausesAndReplayStartsTheLevelAgain) {
+    Run("--set Grade=1 --scene 2 --seconds 12",
+        "3g click btn_Menu\n"
+        "4 dump " + Path("menu.json") + "\n"
+        "5 click btn_Replay\n"
+        "5.5 dump " + Path("replayed.json") + "\n"
+        "7 key back\n"
+        "8 dump " + Path("back.json") + "\n");
+    json menu = Dump("menu.json");
+    EXPECT_EQ(menu["timeScale"], 0.0);
+    EXPECT_NE(Object(menu, "panel_menu"), nullptr);
+    json replayed = Dump("replayed.json");
+    EXPECT_EQ(replayed["timeScale"], 1.0);
+    EXPECT_EQ(Object(replayed, "panel_menu"), nullptr);
+    EXPECT_EQ(Text(replayed, "finalwave"), "ENEMIES COMING...6") << "the count-in starts over";
+    EXPECT_EQ(Dump("back.json")["timeScale"], 0.0) << "the back key opens the menu too";
+}
+
+TEST_F(LevelRun, ABadLevelFileIsNamedAndLeadsBackToTheMenu) {
+    fs::path assets = dir / "assets";
+    fs::create_directories(assets / "levels");
+    for (const fs::directory_entry& e : fs::directory_iterator(HOLDOUT_ASSET_DIR))
+        if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), assets / e.path().filename());
+    std::ofstream(assets / "levels" / "level03.json") << R"({"scenesValue": 3, "MONEYLevel": [1, 2]})";
+    Run("--set Grade=1 --scene 3 --seconds 6", "1 dump " + Path("error.json") + "\n5.5 dump " + Path("menu.json") + "\n",
+        "HOLDOUT_ASSETS=" + assets.string());
+    json error = Dump("error.json");
+    std::string shown = Text(error, "text_Error");
+    EXPECT_NE(shown.find("level03.json"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("MONEYLevel"), std::string::npos) << shown;
+    EXPECT_EQ(Dump("menu.json")["scene"], "GameMenu");
+}
+
+}  // namespace
+}  // namespace holdout

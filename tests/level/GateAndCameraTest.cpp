@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "level/AspectCam.h"
+#include "level/LevelFlowFixture.h"
+
+namespace holdout {
+namespace {
+
+TEST(CameraFit, SizeFollowsTheScreenShape) {
+    struct Case {
+        int w, h;
+        float size;
+    };
+    const Case cases[] = {
+        {1920, 1080, 5},    {2340, 1080, 4.14f}, {2160, 1080, 5},    {2200, 1080, 4.17f}, {1280, 720, 5},
+        {2400, 1400, 5.24f}, {1280, 768, 5.38f}, {1280, 800, 5.58f}, {1440, 960, 6},      {1024, 768, 6.74f},
+        {1000, 1000, 5},    {0, 0, 5},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(CameraFitSize(c.w, c.h), c.size) << c.w << " x " << c.h;
+}
+
+struct Gate : testing::LevelFlowFixture {};
+
+TEST_F(Gate, OnlyTheFirstGateLivesAndItOutlivesTheScene) {
+    AddGate();
+    NextSceneAnimation* first = NextSceneAnimation::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->animconvert, nullptr);
+    AddGate();
+    EXPECT_EQ(NextSceneAnimation::Instance(), first);
+    engine.scenes().LoadScene("GameMenu");
+    Frames(2);
+    EXPECT_EQ(NextSceneAnimation::Instance(), first);
+    int gates = 0;
+    for (Scene* s : engine.scenes().LoadedScenes())
+        for (const auto& o : s->objects()) gates += o->name() == "NextSceneCanvas" && !o->destroyPending();
+    EXPECT_EQ(gates, 1);
+}
+
+}  // namespace
+}  // namespace holdout
