@@ -1,16 +1,29 @@
 #include "enemies/MONEYBonus.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/templates/ComponentRegistration.h"
 
 namespace holdout {
 namespace {
 const ComponentRegistration<MONEYBonus> registration("MONEYBonus");
+
+void Fade(GameObject& object, float alpha) {
+    for (SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) sprite->color.a = alpha;
+    for (TextRenderer* text : object.GetComponents<TextRenderer>()) text->color.a = alpha;
+    for (Transform* child : object.transform().children()) Fade(child->gameObject(), alpha);
+}
+
 }  // namespace
+
+void MONEYBonus::Show(GameObject& popup, int amount) {
+    if (auto* text = popup.GetComponentInChildren<TextRenderer>(true)) text->text = "+" + std::to_string(amount);
+}
 
 void MONEYBonus::OnEnable() {
     age = 0;
@@ -23,9 +36,7 @@ void MONEYBonus::Update() {
     Vec2 here = transform().position();
     transform().SetPosition(Vec2::MoveTowards(here, here + Vec2{0, 10.5f}, kRiseSpeed * dt));
     float alpha = std::clamp(1 - age / kLifetime, 0.0f, 1.0f);
-    for (Transform* part : transform().children())
-        if (auto* sprite = part->gameObject().GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
-    if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
+    Fade(gameObject(), alpha);
 }
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 #pragma once
-// The money popup where an enemy died: drifts upwards, fades and is gone after 0.3 seconds.
+// The money popup where an enemy died: a "+N" that drifts upwards, fades and is gone after 0.3
+// seconds.
 
 #include "platform/core/Component.h"
 
@@ -12,6 +13,9 @@ public:
 
     void OnEnable() override;
     void Update() override;
+
+    // Puts "+amount" on a popup's text.
+    static void Show(GameObject& popup, int amount);
 
 private:
     float age = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/EnemyPath.h"
+#include "enemies/MONEYBonus.h"
 #include "level/GameManagerBehavior.h"
 #include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -121,17 +122,21 @@ float MoveEnemy::distanceToGoal() const {
 
 void MoveEnemy::OnDestroyZeus() {
     SpawnHere(ZeusEffect);
-    SpawnHere(MONEYBonus);
+    SpawnMoneyPopup();
 }
 
 void MoveEnemy::OnDestroy() {
     if (gameObject().scene().unloading()) return;  // nothing may be left behind in a scene that is going
     SpawnHere(Template_EnemyDestroy);
-    SpawnHere(MONEYBonus);
+    SpawnMoneyPopup();
 }
 
-void MoveEnemy::SpawnHere(const std::string& templateName) const {
-    if (!templateName.empty()) Pool::Current().Instantiate(templateName, transform().position());
+GameObject* MoveEnemy::SpawnHere(const std::string& templateName) const {
+    return templateName.empty() ? nullptr : Pool::Current().Instantiate(templateName, transform().position());
+}
+
+void MoveEnemy::SpawnMoneyPopup() const {
+    if (GameObject* popup = SpawnHere(MONEYBonus)) holdout::MONEYBonus::Show(*popup, value);  // the class, not the template field
 }
 
 }  // namespace holdout

@@ -49,7 +49,8 @@ private:
     void Step();
     void ReachGoal();
     void SetDepth();
-    void SpawnHere(const std::string& templateName) const;
+    GameObject* SpawnHere(const std::string& templateName) const;
+    void SpawnMoneyPopup() const;
 
     GameManagerBehavior* gameManager = nullptr;
     int current = 0;  // currentWaypoint as the frame began

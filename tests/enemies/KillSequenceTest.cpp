@@ -6,6 +6,7 @@
 #include "enemies/LevelFixture.h"
 #include "enemies/OnDesTroyOtoBoom.h"
 #include "platform/core/Scene.h"
+#include "platform/render/TextRenderer.h"
 
 namespace holdout::testing {
 namespace {
@@ -40,6 +41,24 @@ TEST_F(Kills, ABulletKillPaysCountsAndLeavesItsEffects) {
     EXPECT_EQ(Stored("CountAllEnemiesIsKilled"), 1);
     EXPECT_EQ(CountNamed("EnemyDestroy(Clone)"), 1u);
     EXPECT_EQ(CountNamed("MONEYBonus(Clone)"), 1u);
+}
+
+TEST_F(Kills, TheMoneyPopupShowsTheEnemysValueRisingAndFading) {
+    GameObject& enemy = Walking("6Enemy");
+    Vec2 at = enemy.transform().position();
+    HitEnemy(enemy, 1000, 0.8f, KillSteps::Bullet());
+    Frame();
+    GameObject* popup = GameObject::Find("MONEYBonus(Clone)");
+    ASSERT_NE(popup, nullptr);
+    ObjectRef ref(popup);
+    auto* text = popup->GetComponentInChildren<TextRenderer>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "+30");
+    RunFor(0.2);
+    EXPECT_NEAR(popup->transform().position().y - at.y, 3.5f * 0.2f, 0.07f);
+    EXPECT_LT(text->color.a, 0.5f);
+    RunFor(0.2);
+    EXPECT_FALSE(ref.Alive());  // gone 0.3 s after it appeared
 }
 
 TEST_F(Kills, NegativeDamageDoesNotHeal) {

@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 
 namespace holdout {
 namespace {
@@ -19,6 +20,7 @@ struct WorldDraw {
     std::size_t sequence;  // keeps equal keys in the order they were enabled
     const SpriteRenderer* sprite;
     const ParticleSystem* particles;
+    const TextRenderer* text;
 };
 
 bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
@@ -31,9 +33,11 @@ std::vector<WorldDraw> Collect() {
     std::vector<WorldDraw> draws;
     std::size_t seq = 0;
     for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
-        if (s->visible && !s->sprite.empty()) draws.push_back({s->sortingOrder, s->depth, seq++, s, nullptr});
+        if (s->visible && !s->sprite.empty()) draws.push_back({s->sortingOrder, s->depth, seq++, s, nullptr, nullptr});
     for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
-        if (!p->particles().empty()) draws.push_back({p->sortingOrder, 0, seq++, nullptr, p});
+        if (!p->particles().empty()) draws.push_back({p->sortingOrder, 0, seq++, nullptr, p, nullptr});
+    for (const TextRenderer* t : EnabledList<TextRenderer>::All())
+        if (!t->text.empty()) draws.push_back({t->sortingOrder, t->depth, seq++, nullptr, nullptr, t});
     std::stable_sort(draws.begin(), draws.end(), DrawsBefore);
     return draws;
 }
@@ -57,6 +61,14 @@ void DrawParticles(Renderer& r, const Camera& cam, const ParticleSystem& ps) {
     }
 }
 
+void DrawWorldText(Renderer& r, const Camera& cam, const TextRenderer& t) {
+    Vec2 scale = t.transform().lossyScale();
+    TextStyle style{"", t.size * std::abs(scale.y) * cam.pixelsPerUnit(), t.color, t.bold};
+    Vec2 centre = cam.WorldToScreenPoint(t.transform().position());
+    Vec2 half{r.TextWidth(t.text, style) / 2, r.LineHeight(style) / 2};
+    r.DrawText(t.text, style, {centre.x - half.x, centre.y + half.y});
+}
+
 }  // namespace
 
 void WorldPass::Draw(Renderer& renderer) {
@@ -65,8 +77,10 @@ void WorldPass::Draw(Renderer& renderer) {
     for (const WorldDraw& d : Collect()) {
         if (d.sprite) {
             DrawSprite(renderer, *camera, *d.sprite);
-        } else {
+        } else if (d.particles) {
             DrawParticles(renderer, *camera, *d.particles);
+        } else {
+            DrawWorldText(renderer, *camera, *d.text);
         }
     }
 }

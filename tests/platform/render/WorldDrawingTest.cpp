@@ -9,6 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/WorldPass.h"
 
 namespace holdout::testing {
@@ -18,18 +19,26 @@ namespace {
 struct SpriteLog final : Renderer {
     std::vector<SpriteDraw> sprites;
     std::vector<std::string> names;
+    std::vector<Vec2> textCorners;
+    std::vector<float> textSizes;
     void BeginFrame(Color) override {
         sprites.clear();
         names.clear();
+        textCorners.clear();
+        textSizes.clear();
     }
     void DrawSprite(const SpriteDraw& d) override {
         sprites.push_back(d);
         names.emplace_back(d.sprite);
     }
     void FillRect(const Rect&, Color) override {}
-    void DrawText(std::string_view, const TextStyle&, Vec2) override {}
-    float TextWidth(std::string_view, const TextStyle&) override { return 0; }
-    float LineHeight(const TextStyle&) override { return 0; }
+    void DrawText(std::string_view text, const TextStyle& style, Vec2 topLeft) override {
+        names.push_back("text " + std::string(text));
+        textCorners.push_back(topLeft);
+        textSizes.push_back(style.size);
+    }
+    float TextWidth(std::string_view text, const TextStyle&) override { return 10.0f * static_cast<float>(text.size()); }
+    float LineHeight(const TextStyle&) override { return 20; }
     void SetClip(const std::optional<Rect>&) override {}
     void EndFrame() override {}
 };
@@ -69,6 +78,23 @@ TEST_F(WorldDrawing, SortedByOrderThenDepthThenEnableOrder) {
     Frame();
     std::vector<std::string> want{"grass", "far-enemy", "near-enemy", "tower", "bullet"};
     EXPECT_EQ(log->names, want);
+}
+
+TEST_F(WorldDrawing, TextSortsWithTheSpritesCentredOnItsObject) {
+    Sprite("under", 5);
+    Sprite("over", 20);
+    GameObject& popup = scene->CreateObject("popup");
+    auto& text = popup.AddComponent<TextRenderer>();
+    text.text = "+10";
+    text.sortingOrder = 10;
+    text.size = 0.5f;
+    scene->CreateObject("empty").AddComponent<TextRenderer>();  // nothing to draw
+    Frame();
+    EXPECT_EQ(log->names, (std::vector<std::string>{"under", "text +10", "over"}));
+    Vec2 centre = camera->WorldToScreenPoint({0, 0});
+    ASSERT_EQ(log->textCorners.size(), 1u);
+    EXPECT_EQ(log->textCorners[0], (Vec2{centre.x - 15, centre.y + 10}));  // 3 letters of 10 px, a line of 20
+    EXPECT_FLOAT_EQ(log->textSizes[0], 0.5f * camera->pixelsPerUnit());
 }
 
 TEST_F(WorldDrawing, CameraMapsWorldToScreenBothWays) {
