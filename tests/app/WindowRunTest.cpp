@@ -31,15 +31,17 @@ std::size_t SampledColours(const std::string& png) {
     return colours.size();
 }
 
-TEST(WindowRun, ScreenshotOfTheMenuIsNotBlank) {
+TEST(WindowRun, ScreenshotsOfTheMenuAndALevelAreNotBlank) {
     auto dir = std::filesystem::temp_directory_path() / "holdout-window-run";
     std::filesystem::create_directories(dir);
-    std::string shot = (dir / "menu.png").string();
-    std::filesystem::remove(shot);
-    std::string command = DisplayPrefix() + HOLDOUT_BINARY + " --profile " + (dir / "p.db").string() +
-                          " --scene GameMenu --seconds 2 --screenshot " + shot + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_GT(SampledColours(shot), 10u);
+    for (const char* scene : {"GameMenu", "1"}) {
+        std::string shot = (dir / (std::string("scene-") + scene + ".png")).string();
+        std::filesystem::remove(shot);
+        std::string command = DisplayPrefix() + HOLDOUT_BINARY + " --profile " + (dir / "p.db").string() +
+                              " --scene " + scene + " --seconds 2 --screenshot " + shot + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_GT(SampledColours(shot), 10u) << scene;
+    }
     std::filesystem::remove_all(dir);
 }
 
