@@ -150,6 +150,7 @@ int Window::Run() {
     double start = Now(), last = start;
     long long frames = 0;
     double minFrame = options_.maxFramesPerSecond > 0 ? 1.0 / options_.maxFramesPerSecond : 0;
+    bool shot = false;
     while (!Finished(Now() - start, frames)) {
         WaitWhileHidden();
         double now = Now();
@@ -159,9 +160,17 @@ int Window::Run() {
         Frame(now - last);
         last = now;
         ++frames;
-        if (lastFrame && options_.screenshotPath) break;
+        if (lastFrame && options_.screenshotPath) {
+            shot = true;
+            break;
+        }
         double spent = Now() - now;
         if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+    }
+    // A slow frame can run past the end before any frame knew it was the last: one more for the picture.
+    if (options_.screenshotPath && !shot && !closed_) {
+        Screenshot(*options_.screenshotPath);
+        Frame(Now() - last);
     }
     if (options_.screenshotPath && !drawing_->screenshotError().empty()) return 1;
     return 0;
