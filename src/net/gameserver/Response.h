@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/DataReply.h"
 #include "net/JsonFields.h"
 #include "net/gameserver/HttpNotification.h"
 #include "net/gameserver/PopupNotice.h"
@@ -69,19 +70,6 @@ private:
 
 // A reply whose "data" member is a DataT.
 template <class DataT>
-class DataResponse : public Response {
-public:
-    void FromJson(const Json& json) override {
-        Response::FromJson(json);
-        JsonReader{json}("data", data);
-    }
-    Json ToJsonValue() const override {
-        Json json = Response::ToJsonValue();
-        json["data"] = data;
-        return json;
-    }
-
-    DataT data;
-};
+using DataResponse = DataReply<Response, DataT>;
 
 }  // namespace holdout

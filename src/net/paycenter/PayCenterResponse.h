@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/DataReply.h"
 #include "net/JsonFields.h"
 
 namespace holdout {
@@ -64,19 +65,6 @@ HOLDOUT_JSON_RECORD(PayCenterResponse::Error)
 
 // A pay-center reply whose "data" member is a DataT.
 template <class DataT>
-class PayCenterDataResponse : public PayCenterResponse {
-public:
-    void FromJson(const Json& json) override {
-        PayCenterResponse::FromJson(json);
-        JsonReader{json}("data", data);
-    }
-    Json ToJsonValue() const override {
-        Json json = PayCenterResponse::ToJsonValue();
-        json["data"] = data;
-        return json;
-    }
-
-    DataT data;
-};
+using PayCenterDataResponse = DataReply<PayCenterResponse, DataT>;
 
 }  // namespace holdout
