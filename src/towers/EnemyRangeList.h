@@ -1,0 +1,58 @@
+#pragma once
+// The enemies inside a range trigger, in order of entry, as towers, area bullets, shells and
+// the lightning strike keep them. Only objects tagged "Enemy" are kept; each is watched through
+// its destruction notification while listed, so a destroyed enemy leaves the list by itself.
+//
+//   void OnTriggerEnter2D(Collider2D& other) override { enemiesInRange.Enter(other.gameObject()); }
+//   void OnTriggerExit2D(Collider2D& other) override { enemiesInRange.Exit(other.gameObject()); }
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/ObjectRef.h"
+
+namespace holdout {
+
+class EnemyDestructionDelegate;
+
+class EnemyRangeList {
+public:
+    EnemyRangeList() = default;
+    ~EnemyRangeList();
+    EnemyRangeList(const EnemyRangeList&) = delete;
+    EnemyRangeList& operator=(const EnemyRangeList&) = delete;
+
+    // Appends an enemy; false (and nothing kept) for anything not tagged "Enemy".
+    bool Enter(GameObject& object);
+    // Removes the first occurrence of an enemy; false for anything not tagged "Enemy".
+    bool Exit(GameObject& object);
+    // The destruction handler: drops the enemy.
+    void OnEnemyDestroy(GameObject& enemy);
+    void Clear();
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    // The enemy at `index` in order of entry, or null when it no longer exists or is already on
+    // its way out (killed earlier this frame).
+    GameObject* At(std::size_t index) const;
+
+    // Called after the list dropped a destroyed enemy.
+    std::function<void(GameObject&)> onDestroyed;
+
+private:
+    struct Entry {
+        ObjectRef enemy;
+        Ref<EnemyDestructionDelegate> notifier;
+        Event<GameObject&>::Id handler = 0;
+    };
+    void Unwatch(const Entry& entry);
+
+    std::vector<Entry> entries_;
+};
+
+// True while `enemy` exists and is not already on its way out.
+bool StillExists(const ObjectRef& enemy);
+
+}  // namespace holdout

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "enemies/LevelFixture.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "towers/EnemyRangeList.h"
+#include "towers/TowerData.h"
+#include "towers/TowerTypes.h"
+
+namespace holdout::testing {
+namespace {
+
+// A range trigger that only keeps its list, as every tower does.
+class RangeProbe final : public Component {
+public:
+    void OnTriggerEnter2D(Collider2D& other) override { list.Enter(other.gameObject()); }
+    void OnTriggerExit2D(Collider2D& other) override { list.Exit(other.gameObject()); }
+    EnemyRangeList list;
+};
+
+struct Range : LevelFixture {
+    RangeProbe* probe = nullptr;
+    void SetUp() override {
+        LevelFixture::SetUp();
+        StartLevel(1, 1);
+        GameObject& tower = scene->CreateObject("Probe");
+        tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
+        probe = &tower.AddComponent<RangeProbe>();
+    }
+};
+
+TEST_F(Range, EnemiesAreKeptInOrderOfEntryAndLeaveOnExitOrDestruction) {
+    GameObject& first = SpawnEnemyOn("1Enemy", Path({{-3, 0}, {3, 0}}));
+    Frames(20);
+    GameObject& second = SpawnEnemyOn("1Enemy", Path({{-3, 0}, {3, 0}}));
+    GameObject& bystander = scene->CreateObject("Rock");
+    bystander.AddComponent<CircleCollider2D>(0.2f);
+    RunFor(1.6);  // both inside now
+    ASSERT_EQ(probe->list.size(), 2u);
+    EXPECT_EQ(probe->list.At(0), &first);
+    EXPECT_EQ(probe->list.At(1), &second);
+
+    Pool::Current().Release(first);  // killed: gone at the end of the frame
+    EXPECT_EQ(probe->list.At(0), nullptr);  // already on its way out
+    Frame();
+    ASSERT_EQ(probe->list.size(), 1u);
+    EXPECT_EQ(probe->list.At(0), &second);
+
+    RunFor(4);  // the second walks out of range
+    EXPECT_TRUE(probe->list.empty());
+}
+
+TEST_F(Range, AListGoneBeforeItsEnemiesIsNeverCalledBack) {
+    GameObject& enemy = SpawnEnemyOn("1Enemy", Path({{0, 0}, {0.5f, 0}}));
+    Frames(2);
+    ASSERT_EQ(probe->list.size(), 1u);
+    Destroy(probe->gameObject());  // the list goes first; the enemy's notifier must not call it
+    Frame();
+    Pool::Current().Release(enemy);
+    Frame();
+    SUCCEED();
+}
+
+TEST(TowerTypesTable, NumbersNameTheirTemplatesAndKeys) {
+    ASSERT_EQ(TowerTypes().size(), 10u);
+    EXPECT_EQ(TowerTypeOf(7)->templateName, "Tower7_Canon");
+    EXPECT_EQ(TowerTypeOf(1)->starKey, "StarMachineTower");
+    EXPECT_EQ(TowerTypeOf(10)->intervalKey, "Machine10Rate");
+    EXPECT_EQ(TowerTypeOf(0), nullptr);
+    EXPECT_EQ(TowerTypeOf(11), nullptr);
+}
+
+TEST_F(Range, TowerDataStartsAtItsFirstLevelOnEveryEnableAndShowsOnlyThatLevel) {
+    GameObject& tower = scene->CreateObject("Tower");
+    tower.SetActive(false);
+    for (const char* name : {"L1", "L2", "L3"}) scene->CreateObject(name, &tower.transform());
+    TowerData& data = tower.AddComponent<TowerData>();
+    for (int i = 0; i < 3; ++i) {
+        TowerLevel level;
+        level.cost = 100 + 50 * i;
+        level.visualizationChild = "L" + std::to_string(i + 1);
+        level.levelCurrent = i;
+        data.levels.push_back(level);
+    }
+    tower.SetActive(true);
+    auto shown = [&](int i) { return tower.transform().GetChild(i)->gameObject().activeSelf(); };
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    data.increaseLevel();
+    data.increaseLevel();
+    data.increaseLevel();  // no fourth level
+    EXPECT_EQ(data.currentLevelIndex, 2);
+    EXPECT_TRUE(data.AtLastLevel());
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(0));
+    tower.SetActive(false);
+    tower.SetActive(true);
+    EXPECT_EQ(data.currentLevelIndex, 0);
+    EXPECT_EQ(data.getNextLevel()->cost, 150);
+}
+
+}  // namespace
+}  // namespace holdout::testing
