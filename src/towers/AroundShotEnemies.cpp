@@ -1,0 +1,12 @@
+#include "towers/AroundShotEnemies.h"
+
+#include "platform/templates/ComponentRegistration.h"
+
+namespace holdout {
+namespace {
+
+// {"type": "AroundShotEnemies", "damage": 8}
+const ComponentRegistration<AroundShotEnemies> registration("AroundShotEnemies", ReadDamagingAura);
+
+}  // namespace
+}  // namespace holdout
