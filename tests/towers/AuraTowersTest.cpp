@@ -174,6 +174,30 @@ TEST_F(Auras, AnEnemyCrossingIceGetsTheLevelsSlowSpeedBackButNeverMore) {
     }
 }
 
+TEST_F(Auras, ASoldAuraRebuiltElsewhereLeavesItsOldEnemiesAlone) {
+    GameObject& tower = Build("Tower4_Voltage");
+    GameObject& enemy = Parked({0.5f, 0});
+    ASSERT_TRUE(UntilHit(enemy));
+    Pool::Current().Release(tower);  // sold
+    Frame();
+    GameObject& again = Build("Tower4_Voltage", {12, 0});
+    ASSERT_EQ(&again, &tower);
+    EXPECT_FALSE(UntilHit(enemy, 2));
+    EXPECT_TRUE(again.GetComponent<DamagingAura>()->enemiesInRange.empty());
+}
+
+TEST_F(Auras, ASoldIceTowerLetsGoOfTheEnemiesItSlowed) {
+    GameObject& tower = Build("Tower2_Ice");
+    GameObject& enemy = Parked({0.5f, 0});
+    MoveEnemy& walker = Walker(enemy);
+    walker.speed = walker.speedDefault;
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(walker.speed, walker.speedDefault - 0.5f);
+    Pool::Current().Release(tower);  // sold
+    Frame();
+    EXPECT_FLOAT_EQ(walker.speed, walker.speedDefault);
+}
+
 TEST_F(Auras, ParticlesAndTheShotPulseRunWhileAnyoneIsInRange) {
     GameObject& tower = Build("Tower4_Voltage");
     auto* aura = tower.GetComponent<AroundShotEnemies>();
