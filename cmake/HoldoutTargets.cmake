@@ -33,5 +33,7 @@ function(holdout_link_whole target)
         # One option per library: CMake folds repeated options, which would leave all but the first out.
         target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
         add_dependencies(${target} ${lib})
+        # The option alone is no file dependency: without this a changed library would not relink.
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${lib}>")
     endforeach()
 endfunction()
