@@ -8,6 +8,7 @@
 #include "towers/BulletParabol.h"
 #include "towers/DamageTable.h"
 #include "towers/TowerFixture.h"
+#include "towers/TowerTypes.h"
 
 namespace holdout::testing {
 namespace {
@@ -31,6 +32,9 @@ struct Projectiles : TowerFixture {
 TEST(DamageTableRows, DamageIsTheMultiplierTimesTheBaseTruncatedInSinglePrecision) {
     auto db = ProfileDatabase::OpenInMemory();
     ProfileStore::Install(*db);
+    // Before the shop has written a type's keys its multipliers read as 1.
+    EXPECT_EQ(TableDamage("Bullet8_level2(Clone)", 33), 27);
+    EXPECT_FLOAT_EQ(IntervalFactor(8), 1);
     struct Case { const char* name; const char* key; float factor; int damage; };
     for (Case c : {Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1, 8}, Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1.25f, 10},
                    Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1.5f, 12}, Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1.6f, 12},
