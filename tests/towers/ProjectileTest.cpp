@@ -175,6 +175,23 @@ TEST_F(Projectiles, OnlyTheBulletsAndTheShellMarkASplittingEnemyToSplit) {
     }
 }
 
+TEST_F(Projectiles, AnAreaKillBesideASplittingTargetCountsOnceAndLeavesTheTargetWhole) {
+    GameObject& target = Standing("9Enemy", {2, 0});
+    GameObject& beside = Standing("3Enemy", {2.4f, 0.3f});
+    Frame();
+    SetHealth(target, 1000);
+    SetHealth(beside, 1);
+    int all = ProfileStore::ReadInt("CountAllEnemiesIsKilled"), kills = gm->KillInLevel();
+    ObjectRef besideRef(beside);
+    Fire<BulletArea>("Bullet10_level1", {0, 0}, target);
+    RunFor(0.4);
+    EXPECT_FALSE(besideRef.Alive());
+    EXPECT_FLOAT_EQ(Health(target), 880);
+    EXPECT_EQ(target.GetComponent<OnDesTroyOtoBoom>()->Killed, 0);
+    EXPECT_EQ(ProfileStore::ReadInt("CountAllEnemiesIsKilled") - all, 1);
+    EXPECT_EQ(gm->KillInLevel() - kills, 1);
+}
+
 TEST_F(Projectiles, APooledProjectileStartsEveryLifeAfresh) {
     GameObject& first = Standing("3Enemy", {1.5f, 0});
     GameObject& second = Standing("3Enemy", {-2, 1});
