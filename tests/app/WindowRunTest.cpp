@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,8 @@ std::size_t SampledColours(const std::string& png) {
 }
 
 TEST(WindowRun, ScreenshotsOfTheMenuAndALevelAreNotBlank) {
-    auto dir = std::filesystem::temp_directory_path() / "holdout-window-run";
+    // Its own folder: runs of the suite from other checkouts may share the machine.
+    auto dir = std::filesystem::temp_directory_path() / ("holdout-window-run-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     for (const char* scene : {"GameMenu", "1"}) {
         std::string shot = (dir / (std::string("scene-") + scene + ".png")).string();
