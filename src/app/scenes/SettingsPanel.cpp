@@ -14,8 +14,8 @@ namespace holdout {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kRowGap = 76;
-constexpr float kFirstRow = 160;
+constexpr float kRowGap = 74;
+constexpr float kFirstRow = 150;
 
 struct Switch {
     const char* name;     // the buttons are btn_<name>On and btn_<name>Off
@@ -26,9 +26,9 @@ struct Switch {
 // One row: the caption, and the "On" button lying over its "Off" button.
 void AddSwitch(GameObject& box, int row, const Switch& s, Ref<Button>& on, Ref<Button>& off) {
     float y = kFirstRow - kRowGap * static_cast<float>(row);
-    Label& caption = ui::Text(std::string("text_") + s.name, box.transform(), {kCentre, {-70, y}, {340, 60}}, s.caption, 32, ui::kDarkText);
+    Label& caption = ui::Text(std::string("text_") + s.name, box.transform(), {kCentre, {-60, y}, {440, 60}}, s.caption, 30, ui::kDarkText);
     caption.alignment = TextAlign::MiddleLeft;
-    Place place{kCentre, {190, y}, {110, 66}};
+    Place place{kCentre, {215, y}, {110, 64}};
     off = &ui::IconButton(std::string("btn_") + s.name + "Off", box.transform(), place, s.icon, "ui/button_grey");
     on = &ui::IconButton(std::string("btn_") + s.name + "On", box.transform(), place, s.icon, "ui/button_green");
 }
@@ -36,7 +36,7 @@ void AddSwitch(GameObject& box, int row, const Switch& s, Ref<Button>& on, Ref<B
 }  // namespace
 
 void FillSettingsPanel(GameObject& layer, GameObject& resetDialog, GameObject* gridMap) {
-    GameObject& box = ui::DialogBox("panel_Button", layer, {640, 600}, "SETTINGS");
+    GameObject& box = ui::DialogBox("panel_Button", layer, {700, 600}, "SETTINGS");
     MainSetting& setting = layer.AddComponent<MainSetting>();
     AddSwitch(box, 0, {"Music", "MUSIC", "music"}, setting.btn_MusicOn, setting.btn_MusicOff);
     AddSwitch(box, 1, {"Sound", "SOUND", "sound"}, setting.btn_SoundOn, setting.btn_SoundOff);
