@@ -14,7 +14,7 @@ TEST(CameraFit, SizeFollowsTheScreenShape) {
     const Case cases[] = {
         {1920, 1080, 5},    {2340, 1080, 4.14f}, {2160, 1080, 5},    {2200, 1080, 4.17f}, {1280, 720, 5},
         {2400, 1400, 5.24f}, {1280, 768, 5.38f}, {1280, 800, 5.58f}, {1440, 960, 6},      {1024, 768, 6.74f},
-        {1000, 1000, 5},    {0, 0, 5},
+        {1000, 1000, 5},    {2560, 1440, 5},     {0, 0, 5},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(CameraFitSize(c.w, c.h), c.size) << c.w << " x " << c.h;
 }

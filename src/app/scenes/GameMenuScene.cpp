@@ -1,6 +1,7 @@
 #include "app/scenes/GameMenuScene.h"
 
 #include "app/scenes/GateCanvas.h"
+#include "app/scenes/MenuDialogs.h"
 #include "app/scenes/SceneSound.h"
 
 #include "platform/core/GameObject.h"
@@ -46,6 +47,7 @@ void BuildGameMenuScene(Scene& scene) {
     CreateSoundManager(scene);
     GameObject& canvas = CreateCanvas(scene, "Canvas");
     BuildTitle(canvas.transform());
+    BuildMenuDialogs(scene);
     CreateGateCanvas(scene);
 }
 

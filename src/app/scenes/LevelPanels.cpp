@@ -1,9 +1,10 @@
 #include "app/scenes/LevelPanels.h"
 
+#include "app/scenes/DialogParts.h"
+#include "app/scenes/SettingsPanel.h"
 #include "app/scenes/UiParts.h"
 #include "level/Control_PlayGame.h"
 #include "level/GameOver.h"
-#include "level/LevelSetting.h"
 #include "level/Menu_Ingame.h"
 #include "level/Victory.h"
 #include "platform/anim/Animator.h"
@@ -24,22 +25,6 @@ constexpr int kOverHud = 10;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kDefeatStart = 760;  // the defeat screen slides down from above the screen
 
-// A hidden full-screen layer with a shade; its dialog box goes in `box`.
-GameObject& Layer(const char* name, Transform& canvas) {
-    GameObject& layer = CreateUiObject(name, canvas);
-    layer.GetComponent<RectTransform>()->Stretch();
-    layer.SetActive(false);
-    ui::Shade("Shade", layer.transform());
-    return layer;
-}
-
-GameObject& Box(const char* name, GameObject& layer, Vec2 size, const char* title) {
-    GameObject& box = ui::Panel(name, layer.transform(), {kCentre, {}, size}, "ui/panel");
-    ui::Panel("Ribbon", box.transform(), {{0.5f, 1}, {0, -6}, {size.x * 0.8f, 92}}, "ui/title_ribbon");
-    ui::Text("Title", box.transform(), {{0.5f, 1}, {0, -2}, {size.x * 0.8f, 70}}, title, 44);
-    return box;
-}
-
 Animator* ResultAnimator(GameObject& screen) {
     AnimatorControllerLibrary::Loaded loaded = AnimatorControllerLibrary::Shared().Get("ResultPanel");
     if (!loaded.controller) {
@@ -50,8 +35,8 @@ Animator* ResultAnimator(GameObject& screen) {
 }
 
 GameObject& CreateMenu(Transform& canvas, GameObject& settings) {
-    GameObject& layer = Layer("panel_menu", canvas);
-    GameObject& dialog = Box("panel_Dialog", layer, {520, 470}, "PAUSED");
+    GameObject& layer = ui::DialogLayer("panel_menu", canvas);
+    GameObject& dialog = ui::DialogBox("panel_Dialog", layer, {520, 470}, "PAUSED");
     Menu_Ingame& menu = layer.AddComponent<Menu_Ingame>();
     menu.btn_Resume = &ui::CaptionButton("btn_Resume", dialog.transform(), {kCentre, {0, 80}, {320, 76}}, "ui/button_green", "RESUME");
     menu.btn_Replay = &ui::CaptionButton("btn_Replay", dialog.transform(), {kCentre, {0, -8}, {320, 76}}, "ui/button_blue", "REPLAY");
@@ -63,29 +48,18 @@ GameObject& CreateMenu(Transform& canvas, GameObject& settings) {
     return layer;
 }
 
-// A switch: the "On" button lies over its "Off" button.
-void AddSwitch(GameObject& box, float y, const std::string& name, Ref<Button>& on, Ref<Button>& off) {
-    std::string icon = name == "Music" ? "music" : "sound";
-    ui::Text(name, box.transform(), {kCentre, {-80, y}, {200, 60}}, name == "Music" ? "MUSIC" : "SOUND", 34, ui::kDarkText);
-    off = &ui::IconButton("btn_" + name + "Off", box.transform(), {kCentre, {110, y}, {80, 80}}, icon, "ui/button_grey");
-    on = &ui::IconButton("btn_" + name + "On", box.transform(), {kCentre, {110, y}, {80, 80}}, icon, "ui/button_green");
-}
-
-GameObject& CreateSettings(Transform& canvas) {
-    GameObject& layer = Layer("panel_Setting", canvas);
-    GameObject& box = Box("panel_Button", layer, {520, 420}, "SETTINGS");
-    LevelSetting& setting = layer.AddComponent<LevelSetting>();
-    AddSwitch(box, 60, "Music", setting.btn_MusicOn, setting.btn_MusicOff);
-    AddSwitch(box, -50, "Sound", setting.btn_SoundOn, setting.btn_SoundOff);
-    setting.btn_Back = &ui::CaptionButton("btn_Back", box.transform(), {kCentre, {0, -150}, {260, 72}}, "ui/button_blue", "BACK");
-    setting.panel_Setting = &layer;
-    setting.panel_Button = &box;
-    return layer;
+// The settings panel with its reset dialog over it; the grid switches show and hide `grid`.
+GameObject& CreateSettings(Transform& canvas, GameObject* grid) {
+    GameObject& settings = ui::DialogLayer("panel_Setting", canvas);
+    GameObject& reset = ui::DialogLayer("panel_Reset", canvas);
+    FillResetDialog(reset);
+    FillSettingsPanel(settings, reset, grid);
+    return settings;
 }
 
 GameObject& CreateVictory(Transform& canvas, Control_PlayGame& controls) {
-    GameObject& layer = Layer("panel_Victory", canvas);
-    GameObject& image = Box("panel_Image", layer, {560, 470}, "VICTORY");
+    GameObject& layer = ui::DialogLayer("panel_Victory", canvas);
+    GameObject& image = ui::DialogBox("panel_Image", layer, {560, 470}, "VICTORY");
     Animator* animator = ResultAnimator(layer);  // before Victory: its enable must not clear the trigger
     Victory& victory = layer.AddComponent<Victory>();
     victory.WinAnimator = animator;
@@ -104,9 +78,9 @@ GameObject& CreateVictory(Transform& canvas, Control_PlayGame& controls) {
 }
 
 GameObject& CreateGameOver(Transform& canvas, Control_PlayGame& controls) {
-    GameObject& layer = Layer("panel_GameOver", canvas);
+    GameObject& layer = ui::DialogLayer("panel_GameOver", canvas);
     layer.GetComponent<RectTransform>()->anchoredPosition = {0, kDefeatStart};
-    GameObject& image = Box("panel_Image", layer, {560, 420}, "DEFEAT");
+    GameObject& image = ui::DialogBox("panel_Image", layer, {560, 420}, "DEFEAT");
     Animator* animator = ResultAnimator(layer);
     GameOver& defeat = layer.AddComponent<GameOver>();
     defeat.LoseAnimator = animator;
@@ -121,11 +95,11 @@ GameObject& CreateGameOver(Transform& canvas, Control_PlayGame& controls) {
 
 }  // namespace
 
-LevelPanels CreateLevelPanels(Scene& scene, Control_PlayGame& controls) {
+LevelPanels CreateLevelPanels(Scene& scene, Control_PlayGame& controls, GameObject* grid) {
     GameObject& canvas = CreateCanvas(scene, "Dialogs");
     canvas.GetComponent<Canvas>()->sortingOrder = kOverHud;
     LevelPanels panels;
-    panels.panel_Setting = &CreateSettings(canvas.transform());
+    panels.panel_Setting = &CreateSettings(canvas.transform(), grid);
     panels.panel_menu = &CreateMenu(canvas.transform(), *panels.panel_Setting);
     panels.panel_Victory = &CreateVictory(canvas.transform(), controls);
     panels.panel_GameOver = &CreateGameOver(canvas.transform(), controls);

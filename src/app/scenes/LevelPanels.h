@@ -15,6 +15,7 @@ struct LevelPanels {
     GameObject* panel_GameOver = nullptr;
 };
 
-LevelPanels CreateLevelPanels(Scene& scene, Control_PlayGame& controls);
+// `grid` is the level's grid overlay, which the settings switch on and off.
+LevelPanels CreateLevelPanels(Scene& scene, Control_PlayGame& controls, GameObject* grid);
 
 }  // namespace holdout

@@ -85,7 +85,7 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
     CreateLevelCamera(scene);
     GameObject* grid = CreateLevelWorld(scene, level);
     LevelHud hud = CreateLevelHud(scene, level);
-    LevelPanels panels = CreateLevelPanels(scene, *hud.controls);
+    LevelPanels panels = CreateLevelPanels(scene, *hud.controls, grid);
     CreateGameManager(scene, level, hud, panels, grid);
     CreateSpawner(scene, level, hud, panels);
     WireMenuOpeners(scene, hud, panels);

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: the real game in a window on a virtual display, driven by a
+# script per shot, saved as PNG into docs/screenshots/. Each shot names the scene and the objects
+# it needs; a shot whose scene or objects the game does not have yet is skipped with a note, so a
+# later run fills it in.
+#   scripts/screenshots.sh [BUILD_DIR]
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+game="$root/${1:-build}/src/app/holdout"
+out="$root/docs/screenshots"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+[[ -x "$game" ]] || { echo "screenshots: no game at $game; build first" >&2; exit 1; }
+mkdir -p "$out"
+
+shots=()
+
+# shot NAME SCENE SECONDS "SETS" "NEEDS" SCRIPT-LINES...
+#   SETS: --set options for the profile; NEEDS: object names (or path suffixes) the shot needs.
+shot() {
+    local name=$1 scene=$2 seconds=$3 sets=$4 needs=$5
+    shift 5
+    shots+=("$name")
+    local profile="$work/$name.db" dump="$work/$name.json" script="$work/$name.txt"
+    # shellcheck disable=SC2086
+    if ! "$game" --headless --profile "$profile" --scene "$scene" $sets --frames 3 --dump "$dump" >"$work/$name.log" 2>&1; then
+        echo "screenshots: $name skipped: scene '$scene' does not run yet"
+        return
+    fi
+    local need
+    for need in $needs; do
+        if ! grep -qE "\"path\": \"([^\"]*/)?$need\"" "$dump"; then
+            echo "screenshots: $name skipped: the scene has no '$need' yet"
+            return
+        fi
+    done
+    rm -f "$profile"
+    printf '%s\n' "$@" >"$script"
+    # shellcheck disable=SC2086
+    if xvfb-run -a -s "-screen 0 1280x720x24" "$game" --profile "$profile" --scene "$scene" $sets \
+        --seconds "$seconds" --script "$script" --screenshot "$out/$name.png" >"$work/$name.log" 2>&1; then
+        echo "screenshots: $name.png"
+    else
+        echo "screenshots: $name failed:" >&2
+        tail -5 "$work/$name.log" >&2
+    fi
+}
+
+on="--set Music=1 --set Sound=1 --set Grid=1 --set Vibrate=1"
+
+# The README's gallery, between its two markers: every screenshot there is, in the order taken.
+gallery() {
+    local block="$work/gallery.md" name
+    {
+        echo "<!-- screenshots -->"
+        for name in "${shots[@]}"; do
+            [[ -f "$out/$name.png" ]] && echo "<img src=\"docs/screenshots/$name.png\" alt=\"$name\" width=\"400\">"
+        done
+        echo "<!-- /screenshots -->"
+    } >"$block"
+    awk -v block="$block" '
+        $0 == "<!-- screenshots -->" { while ((getline line < block) > 0) print line; skip = 1; next }
+        $0 == "<!-- /screenshots -->" { skip = 0; next }
+        !skip' "$root/README.md" >"$work/README.md" && cp "$work/README.md" "$root/README.md"
+}
+
+# Menus. The map, its dialogs and the loadout are opened the way a player would.
+shot title GameMenu 2.5 "" "btn_Start"
+shot map GameMenu 4 "--set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarCount=8" \
+    "btn_Start panel_Map" "1 click btn_Start"
+shot loadout GameMenu 6 "--set CountLevelPass=3 --set Money=2400" "btn_Start btn_Level1 btn_Easy panel_PickGun" \
+    "1 click btn_Start" "3 click btn_Level1" "4 click btn_Easy"
+shot settings GameMenu 5 "--set CountLevelPass=6 $on" "btn_Start panel_Map/btn_Setting panel_Setting" \
+    "1 click btn_Start" "3 click panel_Map/btn_Setting"
+shot info GameMenu 6 "--set CountLevelPass=6" "btn_Start btn_Infor panel_infor" \
+    "1 click btn_Start" "3 click btn_Infor" "4.5 click btn_TowerPage3"
+shot quit GameMenu 3 "" "Panel_Exit" "1.5 key back"
+shot upgrade Upgrade 3 "--set Gems=45" ""
+
+# A level: its settings panel over the paused field, the field in play, and a won level (towers
+# dragged from the bar onto the slots, the waves at triple speed).
+shot level_settings 1 9.5 "--set Grade=1 $on" "btn_Setting panel_Setting" "8 click btn_Setting"
+shot level 1 14 "--set Grade=1 --set NumberGun=10000 $on" "btn_Setting"
+shot victory 1 120 "--set Grade=1 --set NumberGun=10000" "Gun1 Slot1 Slot2 Slot3 panel_Victory" \
+    "1 drag Gun1 Slot1" "1.5 drag Gun1 Slot2" "2 drag Gun1 Slot3" "2.5 speed 3"
+
+gallery
