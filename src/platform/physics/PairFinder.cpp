@@ -48,52 +48,56 @@ bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHa
     return Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
 }
 
-// Small colliders are visited bucket by bucket, so that consecutive ones sweep the same entries
-// while those are still in the cache.
 void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVersion,
                                  const std::vector<std::uint32_t>& moving) {
     if (grid.size() == 0) return;  // no static collider, so no pair with one
-    small_.clear();
     for (std::uint32_t slot : moving) {
-        const Proxy& q = proxies_[slot];
+        Proxy& q = proxies_[slot];
         if (q.bounds.MaxHalfExtent() <= settings_.staticMargin) {
-            small_.push_back({grid.BucketAt(q.shape.center), slot});
+            CheckOneCell(slot, grid, gridVersion);
         } else {
             CheckByMarks(slot, grid, q.bounds.Expanded(-settings_.staticMargin));
-            proxies_[slot].cacheBucket = ~0u;
+            q.cacheBucket = ~0u;
         }
     }
-    SortByBucket(grid.oversizedBucket() + 1);
-    for (const BucketSlot& bs : small_) CheckOneBucket(bs.slot, bs.bucket, grid, gridVersion);
 }
 
-// Counting sort: the bucket count is known and small next to a comparison sort's cost.
-void PairFinder::SortByBucket(std::uint32_t buckets) {
-    counts_.assign(buckets + 1, 0);
-    for (const BucketSlot& bs : small_) ++counts_[bs.bucket + 1];
-    for (std::size_t i = 1; i < counts_.size(); ++i) counts_[i] += counts_[i - 1];
-    sorted_.resize(small_.size());
-    for (const BucketSlot& bs : small_) sorted_[counts_[bs.bucket]++] = bs;
-    small_.swap(sorted_);
+// The bits of the covering entries at the head of the bucket: each is a pair if the layers and
+// trigger flags allow it, wherever in the cell the collider is.
+std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                       std::uint32_t covering) const {
+    const std::uint32_t collide = layers_.Mask(q.layer);
+    const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
+    std::uint32_t begin = grid.Entries(bucket).begin;
+    std::uint64_t bits = 0;
+    for (std::uint32_t k = 0; k < covering; ++k) {
+        std::uint32_t i = begin + k;
+        bool allowed = ((grid.layerBits[i] & collide) != 0) & ((grid.flags[i] & needTrigger) == needTrigger);
+        bits |= std::uint64_t{allowed} << k;
+    }
+    return bits;
 }
 
-// One bit per entry of the bucket and then of the oversized bucket. The sweep has no branch on
-// the data; only entries where a box is involved get the exact test afterwards. `slack` is the
-// distance to the nearest edge that could change a bit (none, inside a box's bounding circle).
+// One bit per entry of the bucket and then of the oversized bucket; the first `covering` bits are
+// given. The sweep of the others has no branch on the data; only entries where a box is involved
+// get the exact test afterwards. `slack` is the distance to the nearest edge among the swept
+// entries that could change a bit (none, inside a box's bounding circle).
 std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
-                                     float& slack) const {
+                                     std::uint32_t covering, std::uint64_t coveringBits, float& slack) const {
     const std::uint32_t collide = layers_.Mask(q.layer);
     const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
     const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
     const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
-    std::uint64_t mask = 0, exact = 0;
+    std::uint64_t mask = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
+    std::uint64_t exact = 0;
     float nearest = std::numeric_limits<float>::max();
-    int bit = 0;
-    for (std::uint32_t b : {bucket, grid.oversizedBucket()}) {
-        SpatialHash::Range r = grid.Entries(b);
-        const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
-        const std::uint32_t* lb = grid.layerBits.data();
-        const std::uint8_t* fl = grid.flags.data();
+    int bit = static_cast<int>(covering);
+    const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
+    const std::uint32_t* lb = grid.layerBits.data();
+    const std::uint8_t* fl = grid.flags.data();
+    SpatialHash::Range own = grid.Entries(bucket);
+    own.begin += covering;
+    for (SpatialHash::Range r : {own, grid.Entries(grid.oversizedBucket())}) {
         for (std::uint32_t i = r.begin; i < r.end; ++i, ++bit) {
             float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
             float d2 = dx * dx + dy * dy;
@@ -115,26 +119,29 @@ std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, st
     return mask;
 }
 
-void PairFinder::CheckOneBucket(std::uint32_t slot, std::uint32_t bucket, const SpatialHash& grid,
-                                std::uint64_t gridVersion) {
+void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion) {
     Proxy& q = proxies_[slot];
+    SpatialHash::Cell cell = grid.CellAt(q.shape.center);
+    std::uint32_t bucket = grid.BucketOf(cell);
     std::size_t entries = Size(grid.Entries(bucket)) + Size(grid.Entries(grid.oversizedBucket()));
     if (entries > kMaskBits) {
         CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
         q.cacheBucket = ~0u;
         return;
     }
+    std::uint32_t covering = grid.CoveringCount(bucket, cell);
     float slack = 0;
-    if (q.cacheBucket == bucket && q.cacheVersion == gridVersion) {
+    if (q.cacheBucket == bucket && q.cacheCell == cell && q.cacheVersion == gridVersion) {
         if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) return;  // no edge is that near
-        std::uint64_t mask = BucketMask(q, grid, bucket, slack);
+        std::uint64_t mask = BucketMask(q, grid, bucket, covering, q.cacheMask, slack);
         if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
         Remember(slot, bucket, gridVersion, mask, slack);
         return;
     }
     CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
-    std::uint64_t mask = BucketMask(proxies_[slot], grid, bucket, slack);
+    std::uint64_t mask = BucketMask(q, grid, bucket, covering, CoveringBits(q, grid, bucket, covering), slack);
     Remember(slot, bucket, gridVersion, mask, slack);
+    q.cacheCell = cell;
 }
 
 void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask,

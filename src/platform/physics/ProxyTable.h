@@ -7,6 +7,7 @@
 
 #include "platform/physics/Aabb.h"
 #include "platform/physics/Shape2D.h"
+#include "platform/physics/SpatialHash.h"
 
 namespace holdout {
 
@@ -23,9 +24,10 @@ struct Proxy {
     bool isStatic = false;
     bool moved = true;  // its shape or filter changed at the last sync (or it is new)
     int stillFrames = 0;
-    // The last look at the static grid: the bucket, the grid's version and, per bucket entry,
-    // whether it overlapped. Valid only while bucket and version both match.
+    // The last look at the static grid: the cell, its bucket, the grid's version and, per bucket
+    // entry, whether it overlapped. Valid only while cell, bucket and version all match.
     std::uint32_t cacheBucket = ~0u;
+    SpatialHash::Cell cacheCell;
     std::uint64_t cacheVersion = 0;
     std::uint64_t cacheMask = 0;
     // Where it was at that look, and how far it may go from there before any of those entries

@@ -3,6 +3,8 @@
 // bucket by bucket in plain arrays so that a query scans them in one sweep. Cells that hash to the
 // same bucket share it; callers test every entry they get. Items whose bounds cover too many
 // cells go to one extra bucket that every query visits.
+// A covering build also sorts each bucket that serves a single cell: first the circles that
+// cover the whole cell (anything centred in it overlaps them), then the rest.
 
 #include <cstdint>
 #include <vector>
@@ -26,6 +28,10 @@ public:
         std::uint32_t begin = 0;
         std::uint32_t end = 0;
     };
+    struct Cell {
+        int x = 0, y = 0;
+        bool operator==(const Cell&) const = default;
+    };
 
     static constexpr std::uint8_t kTriggerFlag = 1;
     static constexpr std::uint8_t kCircleFlag = 2;
@@ -38,6 +44,14 @@ public:
     void BuildByCenter(const std::vector<Item>& items);
 
     std::uint32_t BucketAt(Vec2 point) const;
+    Cell CellAt(Vec2 point) const { return {CellIndex(point.x), CellIndex(point.y)}; }
+    std::uint32_t BucketOf(Cell cell) const { return Bucket(cell.x, cell.y); }
+    // How many of the bucket's first entries cover the whole of `cell`; none unless the bucket
+    // was filled from that cell alone.
+    std::uint32_t CoveringCount(std::uint32_t bucket, Cell cell) const {
+        const BucketOwner& o = owners_[bucket];
+        return o.state == OwnerState::Single && o.cell == cell ? o.covering : 0;
+    }
     std::uint32_t oversizedBucket() const { return bucketCount_; }
     Range Entries(std::uint32_t bucket) const { return {offsets_[bucket], offsets_[bucket + 1]}; }
     // Every bucket of the cells that `area` touches, then the oversized bucket; a bucket may repeat.
@@ -61,12 +75,24 @@ private:
         int x0, y0, x1, y1;
         long long count() const { return static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1); }
     };
+    enum class OwnerState : std::uint8_t { Empty, Single, Shared };
+    struct BucketOwner {
+        Cell cell;
+        std::uint32_t covering = 0;
+        OwnerState state = OwnerState::Empty;
+    };
+    struct Filing {
+        std::uint32_t bucket;
+        bool covers;  // the item covers the whole cell
+    };
     CellRange CellsOf(const Aabb& area) const;
-    int Cell(float v) const;
+    int CellIndex(float v) const;
     std::uint32_t Bucket(int cx, int cy) const;
     void Reset(std::size_t expectedEntries);
-    void Place(const Item& item, std::uint32_t bucket);
-    void CoveredBuckets(const Aabb& area, std::vector<std::uint32_t>& out) const;
+    void Place(const Item& item, std::uint32_t at);
+    void Filings(const Item& item, float margin, std::vector<Filing>& out);
+    bool Covers(const Item& item, int cx, int cy) const;
+    void NoteOwner(std::uint32_t bucket, Cell cell);
     void FinishCounts();
 
     float cellSize_;
@@ -75,6 +101,7 @@ private:
     std::vector<std::uint32_t> offsets_;
     std::vector<std::uint32_t> cursor_;
     std::vector<std::uint32_t> slots_;
+    std::vector<BucketOwner> owners_;
     float largestReach_ = 0;
 };
 
