@@ -4,7 +4,6 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <limits>
 
 #include "platform/physics/Collider2D.h"
 
@@ -12,6 +11,9 @@ namespace holdout {
 namespace {
 
 constexpr std::size_t kMaskBits = 64;
+// Entries whose edge is nearer than this part of a cell are tested again every step, so that a
+// full sweep waits until the collider has gone that far.
+constexpr float kNearFraction = 0.125f;
 
 SpatialHash::Item ItemOf(std::uint32_t slot, const Proxy& p) {
     return {slot, p.bounds, p.shape.center, p.shape.radius, p.layerBit, p.trigger, p.shape.kind == Shape2D::Kind::Circle};
@@ -80,17 +82,20 @@ std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, 
 
 // One bit per entry of the bucket and then of the oversized bucket; the first `covering` bits are
 // given. The sweep of the others has no branch on the data; only entries where a box is involved
-// get the exact test afterwards. `slack` is the distance to the nearest edge among the swept
-// entries that could change a bit (none, inside a box's bounding circle).
-std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
-                                     std::uint32_t covering, std::uint64_t coveringBits, float& slack) const {
+// get the exact test afterwards. An entry whose edge is nearer than a small part of a cell (or
+// where a box is involved, inside its bounding circle) counts as near; no other entry can change
+// before the collider has gone that far.
+PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                         std::uint32_t covering, std::uint64_t coveringBits) const {
     const std::uint32_t collide = layers_.Mask(q.layer);
     const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
     const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
     const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
-    std::uint64_t mask = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
+    const float nearDistance = grid.cellSize() * kNearFraction;
+    Sweep out;
+    out.mask = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
+    out.slack = nearDistance;
     std::uint64_t exact = 0;
-    float nearest = std::numeric_limits<float>::max();
     int bit = static_cast<int>(covering);
     const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
     const std::uint32_t* lb = grid.layerBits.data();
@@ -101,21 +106,41 @@ std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, st
         for (std::uint32_t i = r.begin; i < r.end; ++i, ++bit) {
             float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
             float d2 = dx * dx + dy * dy;
+            float lo = std::max(rr - nearDistance, 0.0f), hi = rr + nearDistance;
             bool allowed = ((lb[i] & collide) != 0) & ((fl[i] & needTrigger) == needTrigger);
             bool hit = (d2 <= rr * rr) & allowed;
-            bool circles = (fl[i] & qCircle) != 0;
-            mask |= std::uint64_t{hit} << bit;
-            exact |= static_cast<std::uint64_t>(hit && !circles) << bit;
-            float edge = (hit && !circles) ? 0.0f : std::fabs(std::sqrt(d2) - rr);
-            nearest = std::min(nearest, allowed ? edge : nearest);
+            bool boxed = hit & ((fl[i] & qCircle) == 0);
+            bool near = allowed & (boxed | ((d2 > lo * lo) & (d2 < hi * hi)));
+            out.mask |= std::uint64_t{hit} << bit;
+            exact |= std::uint64_t{boxed} << bit;
+            out.near |= std::uint64_t{near} << bit;
         }
     }
     while (exact) {
         int b = std::countr_zero(exact);
         exact &= exact - 1;
-        if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape)) mask &= ~(std::uint64_t{1} << b);
+        if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape))
+            out.mask &= ~(std::uint64_t{1} << b);
     }
-    slack = nearest;
+    return out;
+}
+
+// The cached mask with its near entries tested again; their layers and flags were allowed then
+// and still are, or the cache would have been dropped.
+std::uint64_t PairFinder::Recheck(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const {
+    const bool qCircle = q.shape.kind == Shape2D::Kind::Circle;
+    std::uint64_t mask = q.cacheMask, near = q.nearMask;
+    while (near) {
+        int b = std::countr_zero(near);
+        near &= near - 1;
+        std::uint32_t i = EntryOfBit(grid, bucket, b);
+        float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y, rr = grid.radii[i] + q.shape.radius;
+        bool hit = dx * dx + dy * dy <= rr * rr;
+        if (hit && !(qCircle && (grid.flags[i] & SpatialHash::kCircleFlag)))
+            hit = Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
+        std::uint64_t bit = std::uint64_t{1} << b;
+        mask = hit ? mask | bit : mask & ~bit;
+    }
     return mask;
 }
 
@@ -129,29 +154,33 @@ void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::
         q.cacheBucket = ~0u;
         return;
     }
-    std::uint32_t covering = grid.CoveringCount(bucket, cell);
-    float slack = 0;
     if (q.cacheBucket == bucket && q.cacheCell == cell && q.cacheVersion == gridVersion) {
-        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) return;  // no edge is that near
-        std::uint64_t mask = BucketMask(q, grid, bucket, covering, q.cacheMask, slack);
-        if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
-        Remember(slot, bucket, gridVersion, mask, slack);
+        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) {  // only near edges can be crossed
+            if (q.nearMask == 0) return;
+            std::uint64_t mask = Recheck(q, grid, bucket);
+            if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
+            q.cacheMask = mask;
+            return;
+        }
+        Sweep sweep = BucketMask(q, grid, bucket, grid.CoveringCount(bucket, cell), q.cacheMask);
+        if (sweep.mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, sweep.mask);
+        Remember(slot, bucket, gridVersion, sweep);
         return;
     }
     CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
-    std::uint64_t mask = BucketMask(q, grid, bucket, covering, CoveringBits(q, grid, bucket, covering), slack);
-    Remember(slot, bucket, gridVersion, mask, slack);
+    std::uint32_t covering = grid.CoveringCount(bucket, cell);
+    Remember(slot, bucket, gridVersion, BucketMask(q, grid, bucket, covering, CoveringBits(q, grid, bucket, covering)));
     q.cacheCell = cell;
 }
 
-void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask,
-                          float slack) {
+void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep) {
     Proxy& q = proxies_[slot];
-    q.cacheMask = mask;
+    q.cacheMask = sweep.mask;
+    q.nearMask = sweep.near;
     q.cacheBucket = bucket;
     q.cacheVersion = gridVersion;
     q.sweptAt = q.shape.center;
-    q.slack = slack;
+    q.slack = sweep.slack;
 }
 
 std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const {

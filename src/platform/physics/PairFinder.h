@@ -43,9 +43,15 @@ private:
     void CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion);
     void CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const Aabb& area);
     std::uint64_t CoveringBits(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering) const;
-    std::uint64_t BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering,
-                             std::uint64_t coveringBits, float& slack) const;
-    void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask, float slack);
+    struct Sweep {
+        std::uint64_t mask = 0;  // a bit per entry: a pair
+        std::uint64_t near = 0;  // a bit per entry whose edge is within the near distance
+        float slack = 0;         // how far the collider may go before the other entries need a look
+    };
+    Sweep BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering,
+                     std::uint64_t coveringBits) const;
+    std::uint64_t Recheck(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const;
+    void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
     std::uint32_t EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const;
     std::uint32_t NextMark();

@@ -30,10 +30,12 @@ struct Proxy {
     SpatialHash::Cell cacheCell;
     std::uint64_t cacheVersion = 0;
     std::uint64_t cacheMask = 0;
-    // Where it was at that look, and how far it may go from there before any of those entries
-    // could change: the nearest edge among them.
+    // Where it was at that look, and how far it may go from there before any entry but the near
+    // ones could change: the nearest edge among the others. The near ones (a bit each) have an
+    // edge close by and are looked at again every step.
     Vec2 sweptAt;
     float slack = 0;
+    std::uint64_t nearMask = 0;
     std::uint32_t stamp = 0;  // scratch mark of the pair search
 };
 
