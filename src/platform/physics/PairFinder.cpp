@@ -41,8 +41,7 @@ std::uint32_t PairFinder::NextMark() {
 }
 
 bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHash& grid, std::uint32_t i) const {
-    if (!(grid.layerBits[i] & collideMask)) return false;
-    if (!q.trigger && !(grid.flags[i] & SpatialHash::kTriggerFlag)) return false;
+    if (!(grid.LayersSeenBy(q.trigger)[i] & collideMask)) return false;
     float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y;
     float r = grid.radii[i] + q.shape.radius;
     if (dx * dx + dy * dy > r * r) return false;
@@ -69,14 +68,9 @@ void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVers
 std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
                                        std::uint32_t covering) const {
     const std::uint32_t collide = layers_.Mask(q.layer);
-    const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
-    std::uint32_t begin = grid.Entries(bucket).begin;
+    const std::uint32_t* seen = grid.LayersSeenBy(q.trigger) + grid.Entries(bucket).begin;
     std::uint64_t bits = 0;
-    for (std::uint32_t k = 0; k < covering; ++k) {
-        std::uint32_t i = begin + k;
-        bool allowed = ((grid.layerBits[i] & collide) != 0) & ((grid.flags[i] & needTrigger) == needTrigger);
-        bits |= std::uint64_t{allowed} << k;
-    }
+    for (std::uint32_t k = 0; k < covering; ++k) bits |= std::uint64_t{(seen[k] & collide) != 0} << k;
     return bits;
 }
 
@@ -88,7 +82,6 @@ std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, 
 PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
                                          std::uint32_t covering, std::uint64_t coveringBits) const {
     const std::uint32_t collide = layers_.Mask(q.layer);
-    const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
     const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
     const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
     const float nearDistance = grid.cellSize() * kNearFraction;
@@ -98,7 +91,7 @@ PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid
     std::uint64_t exact = 0;
     int bit = static_cast<int>(covering);
     const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
-    const std::uint32_t* lb = grid.layerBits.data();
+    const std::uint32_t* lb = grid.LayersSeenBy(q.trigger);
     const std::uint8_t* fl = grid.flags.data();
     SpatialHash::Range own = grid.Entries(bucket);
     own.begin += covering;
@@ -107,7 +100,7 @@ PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid
             float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
             float d2 = dx * dx + dy * dy;
             float lo = std::max(rr - nearDistance, 0.0f), hi = rr + nearDistance;
-            bool allowed = ((lb[i] & collide) != 0) & ((fl[i] & needTrigger) == needTrigger);
+            bool allowed = (lb[i] & collide) != 0;
             bool hit = (d2 <= rr * rr) & allowed;
             bool boxed = hit & ((fl[i] & qCircle) == 0);
             bool near = allowed & (boxed | ((d2 > lo * lo) & (d2 < hi * hi)));

@@ -55,6 +55,7 @@ void SpatialHash::FinishCounts() {
     std::size_t n = offsets_.back();
     for (auto* column : {&xs, &ys, &radii}) column->resize(n);
     layerBits.resize(n);
+    triggerLayerBits.resize(n);
     flags.resize(n);
     slots_.resize(n);
     cursor_.assign(offsets_.begin(), offsets_.end() - 1);
@@ -65,7 +66,8 @@ void SpatialHash::Place(const Item& item, std::uint32_t at) {
     ys[at] = item.center.y;
     radii[at] = item.radius;
     layerBits[at] = item.layerBit;
-    flags[at] = static_cast<std::uint8_t>((item.trigger ? kTriggerFlag : 0) | (item.circle ? kCircleFlag : 0));
+    triggerLayerBits[at] = item.trigger ? item.layerBit : 0;
+    flags[at] = item.circle ? kCircleFlag : 0;
     slots_[at] = item.slot;
 }
 

@@ -33,7 +33,6 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    static constexpr std::uint8_t kTriggerFlag = 1;
     static constexpr std::uint8_t kCircleFlag = 2;
 
     explicit SpatialHash(float cellSize);
@@ -67,7 +66,10 @@ public:
     // Entry columns, indexed by the values of a Range.
     std::vector<float> xs, ys, radii;
     std::vector<std::uint32_t> layerBits;
-    std::vector<std::uint8_t> flags;  // kTriggerFlag, kCircleFlag
+    std::vector<std::uint32_t> triggerLayerBits;  // the layer bit of a trigger, none of a solid collider
+    std::vector<std::uint8_t> flags;  // kCircleFlag
+    // The layer column a collider tests: a solid one pairs with triggers only.
+    const std::uint32_t* LayersSeenBy(bool trigger) const { return trigger ? layerBits.data() : triggerLayerBits.data(); }
     const std::vector<std::uint32_t>& slots() const { return slots_; }
 
 private:
