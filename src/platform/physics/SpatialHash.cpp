@@ -10,6 +10,9 @@ namespace {
 // An item touching more cells than this is tested by every query instead.
 constexpr long long kMaxCellsPerItem = 256;
 constexpr float kCellLimit = 1 << 30;
+// Filed cells spanning a block of at most this many cells (or of as many as the expected
+// entries, if more) get a bucket per cell.
+constexpr long long kMinBlockCells = 4096;
 
 std::uint32_t NextPowerOfTwo(std::size_t n) {
     std::uint32_t p = 16;
@@ -21,7 +24,7 @@ std::uint32_t NextPowerOfTwo(std::size_t n) {
 
 SpatialHash::SpatialHash(float cellSize) : cellSize_(cellSize), inverseCell_(1.0f / cellSize) {
     assert(cellSize > 0);
-    Reset(0);
+    Reset(0, {}, false);
     FinishCounts();
 }
 
@@ -35,15 +38,38 @@ SpatialHash::CellRange SpatialHash::CellsOf(const Aabb& area) const {
     return {CellIndex(area.min.x), CellIndex(area.min.y), CellIndex(area.max.x), CellIndex(area.max.y)};
 }
 
+void SpatialHash::CellRange::Include(const CellRange& o) {
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+bool SpatialHash::ClipToBlock(CellRange& r) const {
+    if (!block_) return true;
+    r.x0 = std::max(r.x0, blockCells_.x0);
+    r.y0 = std::max(r.y0, blockCells_.y0);
+    r.x1 = std::min(r.x1, blockCells_.x1);
+    r.y1 = std::min(r.y1, blockCells_.y1);
+    return r.x0 <= r.x1 && r.y0 <= r.y1;
+}
+
 std::uint32_t SpatialHash::Bucket(int cx, int cy) const {
+    if (block_) {
+        const CellRange& b = blockCells_;
+        if (cx < b.x0 || cx > b.x1 || cy < b.y0 || cy > b.y1) return bucketCount_ - 1;
+        return static_cast<std::uint32_t>((cy - b.y0) * (b.x1 - b.x0 + 1) + (cx - b.x0));
+    }
     std::uint32_t h = static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u;
     return h & (bucketCount_ - 1);
 }
 
 std::uint32_t SpatialHash::BucketAt(Vec2 point) const { return BucketOf(CellAt(point)); }
 
-void SpatialHash::Reset(std::size_t expectedEntries) {
-    bucketCount_ = NextPowerOfTwo(expectedEntries);
+void SpatialHash::Reset(std::size_t expectedEntries, const CellRange& filed, bool anyFiled) {
+    block_ = anyFiled && filed.count() <= std::max(kMinBlockCells, static_cast<long long>(expectedEntries));
+    blockCells_ = filed;
+    bucketCount_ = block_ ? static_cast<std::uint32_t>(filed.count() + 1) : NextPowerOfTwo(expectedEntries);
     offsets_.assign(bucketCount_ + 2, 0);
     owners_.assign(bucketCount_ + 1, {});
     largestReach_ = 0;
@@ -124,8 +150,17 @@ void SpatialHash::Filings(const Item& item, float margin, std::vector<Filing>& o
 
 void SpatialHash::BuildCovering(const std::vector<Item>& items, float margin) {
     long long cells = 0;
-    for (const Item& item : items) cells += std::min(CellsOf(item.bounds.Expanded(margin)).count(), kMaxCellsPerItem);
-    Reset(static_cast<std::size_t>(cells) * 2);
+    CellRange filed{};
+    bool anyFiled = false;
+    for (const Item& item : items) {
+        CellRange r = CellsOf(item.bounds.Expanded(margin));
+        cells += std::min(r.count(), kMaxCellsPerItem);
+        if (r.count() > kMaxCellsPerItem) continue;  // oversized
+        if (anyFiled) filed.Include(r);
+        else filed = r;
+        anyFiled = true;
+    }
+    Reset(static_cast<std::size_t>(cells) * 2, filed, anyFiled);
     std::vector<Filing> filings;
     for (const Item& item : items) {
         Filings(item, margin, filings);
@@ -146,7 +181,14 @@ void SpatialHash::BuildCovering(const std::vector<Item>& items, float margin) {
 }
 
 void SpatialHash::BuildByCenter(const std::vector<Item>& items) {
-    Reset(items.size() * 2);
+    CellRange filed{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Cell c = CellAt(items[i].center);
+        CellRange r{c.x, c.y, c.x, c.y};
+        if (i > 0) filed.Include(r);
+        else filed = r;
+    }
+    Reset(items.size() * 2, filed, !items.empty());
     for (const Item& item : items) ++offsets_[BucketAt(item.center) + 1];
     FinishCounts();
     for (const Item& item : items) {

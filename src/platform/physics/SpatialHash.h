@@ -1,8 +1,10 @@
 #pragma once
 // A flat spatial hash over square cells, rebuilt as a whole rather than edited: entries are kept
-// bucket by bucket in plain arrays so that a query scans them in one sweep. Cells that hash to the
-// same bucket share it; callers test every entry they get. Items whose bounds cover too many
-// cells go to one extra bucket that every query visits.
+// bucket by bucket in plain arrays so that a query scans them in one sweep. Where the filed cells
+// span a compact block, each cell of the block has a bucket of its own (and every cell outside it
+// one shared empty bucket), so the bucket table stays small and no two cells share; otherwise
+// cells hash to buckets and may share one. Callers test every entry they get. Items whose
+// bounds cover too many cells go to one extra bucket that every query visits.
 // A covering build also sorts each bucket that serves a single cell: first the circles that
 // cover the whole cell (anything centred in it overlaps them), then the rest.
 
@@ -75,7 +77,8 @@ public:
 private:
     struct CellRange {
         int x0, y0, x1, y1;
-        long long count() const { return static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1); }
+        long long count() const { return (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1); }
+        void Include(const CellRange& o);
     };
     enum class OwnerState : std::uint8_t { Empty, Single, Shared };
     struct BucketOwner {
@@ -90,7 +93,9 @@ private:
     CellRange CellsOf(const Aabb& area) const;
     int CellIndex(float v) const;
     std::uint32_t Bucket(int cx, int cy) const;
-    void Reset(std::size_t expectedEntries);
+    // The cells a query of `r` needs to visit: all of them, or in a block grid those in the block.
+    bool ClipToBlock(CellRange& r) const;
+    void Reset(std::size_t expectedEntries, const CellRange& filed, bool anyFiled);
     void Place(const Item& item, std::uint32_t at);
     void Filings(const Item& item, float margin, std::vector<Filing>& out);
     bool Covers(const Item& item, int cx, int cy) const;
@@ -99,7 +104,11 @@ private:
 
     float cellSize_;
     float inverseCell_;
-    std::uint32_t bucketCount_ = 0;  // a power of two; one more bucket holds the oversized items
+    std::uint32_t bucketCount_ = 0;  // one more bucket holds the oversized items
+    // A block grid: the block of cells that have buckets (the last bucket, empty, serves all
+    // others). Otherwise bucketCount_ is a power of two and cells hash.
+    bool block_ = false;
+    CellRange blockCells_{};
     std::vector<std::uint32_t> offsets_;
     std::vector<std::uint32_t> cursor_;
     std::vector<std::uint32_t> slots_;
@@ -110,8 +119,9 @@ private:
 template <class Fn>
 void SpatialHash::ForEachBucket(const Aabb& area, Fn fn) const {
     CellRange r = CellsOf(area);
-    for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) fn(Bucket(x, y));
+    if (ClipToBlock(r))
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) fn(Bucket(x, y));
     fn(oversizedBucket());
 }
 
