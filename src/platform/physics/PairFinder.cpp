@@ -119,21 +119,30 @@ PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid
 }
 
 // The cached mask with its near entries tested again; their layers and flags were allowed then
-// and still are, or the cache would have been dropped.
-std::uint64_t PairFinder::Recheck(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const {
+// and still are, or the cache would have been dropped. Notes how far the collider may go before
+// any of them could change: the nearest circle edge, less a hair for rounding; nothing where a box
+// is involved.
+std::uint64_t PairFinder::Recheck(Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const {
     const bool qCircle = q.shape.kind == Shape2D::Kind::Circle;
     std::uint64_t mask = q.cacheMask, near = q.nearMask;
+    float slack = grid.cellSize();
     while (near) {
         int b = std::countr_zero(near);
         near &= near - 1;
         std::uint32_t i = EntryOfBit(grid, bucket, b);
         float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y, rr = grid.radii[i] + q.shape.radius;
-        bool hit = dx * dx + dy * dy <= rr * rr;
-        if (hit && !(qCircle && (grid.flags[i] & SpatialHash::kCircleFlag)))
-            hit = Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
+        float d2 = dx * dx + dy * dy;
+        bool hit = d2 <= rr * rr;
+        bool circles = qCircle && (grid.flags[i] & SpatialHash::kCircleFlag);
+        if (hit && !circles) hit = Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
+        float d = std::sqrt(d2);
+        float edge = circles ? std::max(std::fabs(d - rr) - 1e-4f * (rr + d + 1.0f), 0.0f) : 0.0f;
+        slack = std::min(slack, edge);
         std::uint64_t bit = std::uint64_t{1} << b;
         mask = hit ? mask | bit : mask & ~bit;
     }
+    q.nearAt = q.shape.center;
+    q.nearSlack = slack;
     return mask;
 }
 
@@ -150,6 +159,7 @@ void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::
     if (q.cacheBucket == bucket && q.cacheCell == cell && q.cacheVersion == gridVersion) {
         if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) {  // only near edges can be crossed
             if (q.nearMask == 0) return;
+            if ((q.shape.center - q.nearAt).SqrLength() < q.nearSlack * q.nearSlack) return;
             std::uint64_t mask = Recheck(q, grid, bucket);
             if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
             q.cacheMask = mask;
@@ -174,6 +184,7 @@ void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_
     q.cacheVersion = gridVersion;
     q.sweptAt = q.shape.center;
     q.slack = sweep.slack;
+    q.nearSlack = 0;  // the near ones are tested again at the next step
 }
 
 std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const {

@@ -50,7 +50,7 @@ private:
     };
     Sweep BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering,
                      std::uint64_t coveringBits) const;
-    std::uint64_t Recheck(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const;
+    std::uint64_t Recheck(Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const;
     void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
     std::uint32_t EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const;

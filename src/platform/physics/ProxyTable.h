@@ -36,6 +36,9 @@ struct Proxy {
     Vec2 sweptAt;
     float slack = 0;
     std::uint64_t nearMask = 0;
+    // Where the near ones were last tested, and how far from there none of them can change.
+    Vec2 nearAt;
+    float nearSlack = 0;
     std::uint32_t stamp = 0;  // scratch mark of the pair search
 };
 

@@ -19,6 +19,7 @@ struct TriggerEvent {
     bool enter;
     std::uint32_t lowId;
     std::uint32_t highId;
+    std::uint64_t order;  // lowId, then highId: the delivery order among enters or among exits
     Collider2D* low;
     Collider2D* high;
     std::uint32_t record;  // enter: the new contact, delivered only while it is still current
@@ -37,12 +38,15 @@ public:
 
     // Sorts into the delivery order and hands the list over, leaving this one empty.
     std::vector<TriggerEvent> Take();
+    // Hands a delivered list back, so that the next step fills its storage again.
+    void Recycle(std::vector<TriggerEvent> delivered);
     bool empty() const { return events_.empty(); }
 
 private:
     ProxyTable& proxies_;
     ContactTable& contacts_;
     std::vector<TriggerEvent> events_;
+    std::vector<TriggerEvent> exits_;  // scratch of Take
 };
 
 // Calls the hooks for each event. Hooks may deactivate or destroy objects, or add colliders:
