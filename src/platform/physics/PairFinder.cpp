@@ -61,6 +61,8 @@ void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVers
             q.cacheBucket = ~0u;
         }
     }
+    // Each moving collider above was looked at once, and only its own pairs ended.
+    events_.FlushEnds();
 }
 
 // The bits of the covering entries at the head of the bucket: each is a pair if the layers and
@@ -207,7 +209,7 @@ void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, s
         }
         std::uint32_t record = contacts_.FindFrom(slot, other);
         assert(record != ContactTable::kNone);
-        if (record != ContactTable::kNone) events_.End(record);
+        if (record != ContactTable::kNone) events_.EndLater(record);
     }
 }
 
@@ -236,7 +238,7 @@ void PairFinder::CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const
     const auto& list = contacts_.Of(slot);
     for (std::size_t k = list.size(); k-- > 0;) {
         const Proxy& other = proxies_[list[k].other];
-        if (other.isStatic && other.stamp == was) events_.End(list[k].record);
+        if (other.isStatic && other.stamp == was) events_.EndLater(list[k].record);
     }
 }
 

@@ -60,6 +60,17 @@ void TriggerEvents::End(std::uint32_t record) {
     contacts_.Remove(record);
 }
 
+void TriggerEvents::FlushEnds() {
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = pendingEnds_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) contacts_.PrefetchRecord(pendingEnds_[i + kAhead]);
+        if (i + kAhead / 2 < n) contacts_.PrefetchRemoval(pendingEnds_[i + kAhead / 2]);
+        End(pendingEnds_[i]);
+    }
+    pendingEnds_.clear();
+}
+
 // Exits to the front, then each part by its pair order.
 std::vector<TriggerEvent> TriggerEvents::Take() {
     auto byOrder = [](const TriggerEvent& a, const TriggerEvent& b) { return a.order < b.order; };

@@ -35,6 +35,10 @@ public:
     void Begin(std::uint32_t slotA, std::uint32_t slotB);
     // A pair that ended: dropped now, reported at delivery to the sides that knew of it.
     void End(std::uint32_t record);
+    // The same, done with the others at FlushEnds; the records' memory is fetched ahead there.
+    // Only for pairs that nothing looks up before the flush.
+    void EndLater(std::uint32_t record) { pendingEnds_.push_back(record); }
+    void FlushEnds();
 
     // Sorts into the delivery order and hands the list over, leaving this one empty.
     std::vector<TriggerEvent> Take();
@@ -47,6 +51,7 @@ private:
     ContactTable& contacts_;
     std::vector<TriggerEvent> events_;
     std::vector<TriggerEvent> exits_;  // scratch of Take
+    std::vector<std::uint32_t> pendingEnds_;
 };
 
 // Calls the hooks for each event. Hooks may deactivate or destroy objects, or add colliders:
