@@ -4,7 +4,7 @@
 // speed 30, 10 damage). An enemy at the goal or killed goes back to waypoint 0 with full health.
 // Prints the CPU time of this thread per frame over 600 frames after 120 warm-up frames, and the
 // kills in those frames.
-//   swarm [--enemies N --towers M]
+//   swarm [--enemies N --towers M] [--frames F]
 
 #include <time.h>
 
@@ -36,7 +36,6 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 constexpr int kWarmUpFrames = 120;
-constexpr int kFrames = 600;
 const Vec2 kPath[] = {{1, 1},  {31, 1},  {31, 4},  {1, 4},   {1, 7},   {31, 7},
                       {31, 10}, {1, 10}, {1, 13}, {31, 13}, {31, 16}, {1, 16}};
 constexpr int kWaypoints = sizeof(kPath) / sizeof(kPath[0]);
@@ -92,7 +91,7 @@ struct Result {
     long long kills;
 };
 
-Result Run(int enemies, int towers) {
+Result Run(int enemies, int towers, int frames) {
     Engine engine;
     engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
     engine.AddSystem<TweenSystem>();
@@ -108,12 +107,12 @@ Result Run(int enemies, int towers) {
     for (int i = 0; i < kWarmUpFrames; ++i) engine.Step(kDt);
     respawner.kills = 0;
     double start = ThreadMs();
-    for (int i = 0; i < kFrames; ++i) engine.Step(kDt);
-    return {(ThreadMs() - start) / kFrames, respawner.kills};
+    for (int i = 0; i < frames; ++i) engine.Step(kDt);
+    return {(ThreadMs() - start) / frames, respawner.kills};
 }
 
-void RunAndPrint(int enemies, int towers) {
-    Result r = Run(enemies, towers);
+void RunAndPrint(int enemies, int towers, int frames) {
+    Result r = Run(enemies, towers, frames);
     std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f kills=%lld\n", enemies, towers, r.msPerFrame, r.kills);
     std::fflush(stdout);
 }
@@ -131,12 +130,13 @@ int main(int argc, char** argv) {
     using namespace holdout;
     std::unique_ptr<ProfileDatabase> profile = ProfileDatabase::OpenInMemory();
     ProfileStore::Install(*profile);
+    int frames = IntArg(argc, argv, "--frames", 600);
     int enemies = IntArg(argc, argv, "--enemies", 0), towers = IntArg(argc, argv, "--towers", 0);
     if (enemies > 0 && towers > 0) {
-        RunAndPrint(enemies, towers);
+        RunAndPrint(enemies, towers, frames);
     } else {
         for (int n : {500, 2000, 10000})
-            for (int m : {50, 200}) RunAndPrint(n, m);
+            for (int m : {50, 200}) RunAndPrint(n, m, frames);
     }
     ProfileStore::Uninstall();
     return 0;
