@@ -13,3 +13,7 @@ for exe in "$build"/bench/bench_*; do
   echo "== $(basename "$exe")"
   "${display[@]}" "$exe"
 done
+if [[ -x "$build/bench/swarm/swarm" ]]; then
+  echo "== swarm"
+  "$build/bench/swarm/swarm"
+fi

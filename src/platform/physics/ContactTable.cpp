@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTable.h"
 
 #include <cassert>
+#include <utility>
 
 namespace holdout {
 
@@ -48,6 +49,15 @@ void ContactTable::Remove(std::uint32_t record) {
     c.live = false;
     ++c.generation;
     free_.push_back(record);
+}
+
+void ContactTable::PrefetchRemoval(std::uint32_t record) const {
+    const Contact& c = contacts_[record];
+    for (auto [slot, index] : {std::pair{c.low, c.lowIndex}, std::pair{c.high, c.highIndex}}) {
+        const std::vector<Link>& list = lists_[slot];
+        __builtin_prefetch(&list[index]);
+        __builtin_prefetch(&contacts_[list.back().record]);
+    }
 }
 
 std::uint32_t ContactTable::Find(std::uint32_t slotA, std::uint32_t slotB) const {

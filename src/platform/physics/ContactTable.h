@@ -45,6 +45,12 @@ public:
     };
     const std::vector<Link>& Of(std::uint32_t slot) const { return lists_[slot]; }
 
+    // Hints that `record` is about to be removed: first its own memory, then (once that has
+    // arrived) what removing it touches. Removing many records costs far less with these issued
+    // a few records ahead.
+    void PrefetchRecord(std::uint32_t record) const { __builtin_prefetch(&contacts_[record]); }
+    void PrefetchRemoval(std::uint32_t record) const;
+
     static constexpr std::uint32_t kNone = ~0u;
 
 private:

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <limits>
 
 #include "platform/physics/Collider2D.h"
 
@@ -12,6 +11,9 @@ namespace holdout {
 namespace {
 
 constexpr std::size_t kMaskBits = 64;
+// Entries whose edge is nearer than this part of a cell are tested again every step, so that a
+// full sweep waits until the collider has gone that far.
+constexpr float kNearFraction = 0.125f;
 
 SpatialHash::Item ItemOf(std::uint32_t slot, const Proxy& p) {
     return {slot, p.bounds, p.shape.center, p.shape.radius, p.layerBit, p.trigger, p.shape.kind == Shape2D::Kind::Circle};
@@ -39,8 +41,7 @@ std::uint32_t PairFinder::NextMark() {
 }
 
 bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHash& grid, std::uint32_t i) const {
-    if (!(grid.layerBits[i] & collideMask)) return false;
-    if (!q.trigger && !(grid.flags[i] & SpatialHash::kTriggerFlag)) return false;
+    if (!(grid.LayersSeenBy(q.trigger)[i] & collideMask)) return false;
     float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y;
     float r = grid.radii[i] + q.shape.radius;
     if (dx * dx + dy * dy > r * r) return false;
@@ -48,103 +49,144 @@ bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHa
     return Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
 }
 
-// Small colliders are visited bucket by bucket, so that consecutive ones sweep the same entries
-// while those are still in the cache.
 void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVersion,
                                  const std::vector<std::uint32_t>& moving) {
     if (grid.size() == 0) return;  // no static collider, so no pair with one
-    small_.clear();
     for (std::uint32_t slot : moving) {
-        const Proxy& q = proxies_[slot];
+        Proxy& q = proxies_[slot];
         if (q.bounds.MaxHalfExtent() <= settings_.staticMargin) {
-            small_.push_back({grid.BucketAt(q.shape.center), slot});
+            CheckOneCell(slot, grid, gridVersion);
         } else {
             CheckByMarks(slot, grid, q.bounds.Expanded(-settings_.staticMargin));
-            proxies_[slot].cacheBucket = ~0u;
+            q.cacheBucket = ~0u;
         }
     }
-    SortByBucket(grid.oversizedBucket() + 1);
-    for (const BucketSlot& bs : small_) CheckOneBucket(bs.slot, bs.bucket, grid, gridVersion);
+    // Each moving collider above was looked at once, and only its own pairs ended.
+    events_.FlushEnds();
 }
 
-// Counting sort: the bucket count is known and small next to a comparison sort's cost.
-void PairFinder::SortByBucket(std::uint32_t buckets) {
-    counts_.assign(buckets + 1, 0);
-    for (const BucketSlot& bs : small_) ++counts_[bs.bucket + 1];
-    for (std::size_t i = 1; i < counts_.size(); ++i) counts_[i] += counts_[i - 1];
-    sorted_.resize(small_.size());
-    for (const BucketSlot& bs : small_) sorted_[counts_[bs.bucket]++] = bs;
-    small_.swap(sorted_);
-}
-
-// One bit per entry of the bucket and then of the oversized bucket. The sweep has no branch on
-// the data; only entries where a box is involved get the exact test afterwards. `slack` is the
-// distance to the nearest edge that could change a bit (none, inside a box's bounding circle).
-std::uint64_t PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
-                                     float& slack) const {
+// The bits of the covering entries at the head of the bucket: each is a pair if the layers and
+// trigger flags allow it, wherever in the cell the collider is.
+std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                       std::uint32_t covering) const {
     const std::uint32_t collide = layers_.Mask(q.layer);
-    const std::uint8_t needTrigger = q.trigger ? 0 : SpatialHash::kTriggerFlag;
+    const std::uint32_t* seen = grid.LayersSeenBy(q.trigger) + grid.Entries(bucket).begin;
+    std::uint64_t bits = 0;
+    for (std::uint32_t k = 0; k < covering; ++k) bits |= std::uint64_t{(seen[k] & collide) != 0} << k;
+    return bits;
+}
+
+// One bit per entry of the bucket and then of the oversized bucket; the first `covering` bits are
+// given. The sweep of the others has no branch on the data; only entries where a box is involved
+// get the exact test afterwards. An entry whose edge is nearer than a small part of a cell (or
+// where a box is involved, inside its bounding circle) counts as near; no other entry can change
+// before the collider has gone that far.
+PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                         std::uint32_t covering, std::uint64_t coveringBits) const {
+    const std::uint32_t collide = layers_.Mask(q.layer);
     const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
     const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
-    std::uint64_t mask = 0, exact = 0;
-    float nearest = std::numeric_limits<float>::max();
-    int bit = 0;
-    for (std::uint32_t b : {bucket, grid.oversizedBucket()}) {
-        SpatialHash::Range r = grid.Entries(b);
-        const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
-        const std::uint32_t* lb = grid.layerBits.data();
-        const std::uint8_t* fl = grid.flags.data();
+    const float nearDistance = grid.cellSize() * kNearFraction;
+    Sweep out;
+    out.mask = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
+    out.slack = nearDistance;
+    std::uint64_t exact = 0;
+    int bit = static_cast<int>(covering);
+    const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
+    const std::uint32_t* lb = grid.LayersSeenBy(q.trigger);
+    const std::uint8_t* fl = grid.flags.data();
+    SpatialHash::Range own = grid.Entries(bucket);
+    own.begin += covering;
+    for (SpatialHash::Range r : {own, grid.Entries(grid.oversizedBucket())}) {
         for (std::uint32_t i = r.begin; i < r.end; ++i, ++bit) {
             float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
             float d2 = dx * dx + dy * dy;
-            bool allowed = ((lb[i] & collide) != 0) & ((fl[i] & needTrigger) == needTrigger);
+            float lo = std::max(rr - nearDistance, 0.0f), hi = rr + nearDistance;
+            bool allowed = (lb[i] & collide) != 0;
             bool hit = (d2 <= rr * rr) & allowed;
-            bool circles = (fl[i] & qCircle) != 0;
-            mask |= std::uint64_t{hit} << bit;
-            exact |= static_cast<std::uint64_t>(hit && !circles) << bit;
-            float edge = (hit && !circles) ? 0.0f : std::fabs(std::sqrt(d2) - rr);
-            nearest = std::min(nearest, allowed ? edge : nearest);
+            bool boxed = hit & ((fl[i] & qCircle) == 0);
+            bool near = allowed & (boxed | ((d2 > lo * lo) & (d2 < hi * hi)));
+            out.mask |= std::uint64_t{hit} << bit;
+            exact |= std::uint64_t{boxed} << bit;
+            out.near |= std::uint64_t{near} << bit;
         }
     }
     while (exact) {
         int b = std::countr_zero(exact);
         exact &= exact - 1;
-        if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape)) mask &= ~(std::uint64_t{1} << b);
+        if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape))
+            out.mask &= ~(std::uint64_t{1} << b);
     }
-    slack = nearest;
+    return out;
+}
+
+// The cached mask with its near entries tested again; their layers and flags were allowed then
+// and still are, or the cache would have been dropped. Notes how far the collider may go before
+// any of them could change: the nearest circle edge, less a hair for rounding; nothing where a box
+// is involved.
+std::uint64_t PairFinder::Recheck(Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const {
+    const bool qCircle = q.shape.kind == Shape2D::Kind::Circle;
+    std::uint64_t mask = q.cacheMask, near = q.nearMask;
+    float slack = grid.cellSize();
+    while (near) {
+        int b = std::countr_zero(near);
+        near &= near - 1;
+        std::uint32_t i = EntryOfBit(grid, bucket, b);
+        float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y, rr = grid.radii[i] + q.shape.radius;
+        float d2 = dx * dx + dy * dy;
+        bool hit = d2 <= rr * rr;
+        bool circles = qCircle && (grid.flags[i] & SpatialHash::kCircleFlag);
+        if (hit && !circles) hit = Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
+        float d = std::sqrt(d2);
+        float edge = circles ? std::max(std::fabs(d - rr) - 1e-4f * (rr + d + 1.0f), 0.0f) : 0.0f;
+        slack = std::min(slack, edge);
+        std::uint64_t bit = std::uint64_t{1} << b;
+        mask = hit ? mask | bit : mask & ~bit;
+    }
+    q.nearAt = q.shape.center;
+    q.nearSlack = slack;
     return mask;
 }
 
-void PairFinder::CheckOneBucket(std::uint32_t slot, std::uint32_t bucket, const SpatialHash& grid,
-                                std::uint64_t gridVersion) {
+void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion) {
     Proxy& q = proxies_[slot];
+    SpatialHash::Cell cell = grid.CellAt(q.shape.center);
+    std::uint32_t bucket = grid.BucketOf(cell);
     std::size_t entries = Size(grid.Entries(bucket)) + Size(grid.Entries(grid.oversizedBucket()));
     if (entries > kMaskBits) {
         CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
         q.cacheBucket = ~0u;
         return;
     }
-    float slack = 0;
-    if (q.cacheBucket == bucket && q.cacheVersion == gridVersion) {
-        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) return;  // no edge is that near
-        std::uint64_t mask = BucketMask(q, grid, bucket, slack);
-        if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
-        Remember(slot, bucket, gridVersion, mask, slack);
+    if (q.cacheBucket == bucket && q.cacheCell == cell && q.cacheVersion == gridVersion) {
+        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) {  // only near edges can be crossed
+            if (q.nearMask == 0) return;
+            if ((q.shape.center - q.nearAt).SqrLength() < q.nearSlack * q.nearSlack) return;
+            std::uint64_t mask = Recheck(q, grid, bucket);
+            if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
+            q.cacheMask = mask;
+            return;
+        }
+        Sweep sweep = BucketMask(q, grid, bucket, grid.CoveringCount(bucket, cell), q.cacheMask);
+        if (sweep.mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, sweep.mask);
+        Remember(slot, bucket, gridVersion, sweep);
         return;
     }
     CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
-    std::uint64_t mask = BucketMask(proxies_[slot], grid, bucket, slack);
-    Remember(slot, bucket, gridVersion, mask, slack);
+    std::uint32_t covering = grid.CoveringCount(bucket, cell);
+    Remember(slot, bucket, gridVersion, BucketMask(q, grid, bucket, covering, CoveringBits(q, grid, bucket, covering)));
+    q.cacheCell = cell;
 }
 
-void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask,
-                          float slack) {
+void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep) {
     Proxy& q = proxies_[slot];
-    q.cacheMask = mask;
+    q.cacheMask = sweep.mask;
+    q.nearMask = sweep.near;
     q.cacheBucket = bucket;
     q.cacheVersion = gridVersion;
     q.sweptAt = q.shape.center;
-    q.slack = slack;
+    q.slack = sweep.slack;
+    q.nearSlack = 0;  // the near ones are tested again at the next step
 }
 
 std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const {
@@ -167,7 +209,7 @@ void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, s
         }
         std::uint32_t record = contacts_.FindFrom(slot, other);
         assert(record != ContactTable::kNone);
-        if (record != ContactTable::kNone) events_.End(record);
+        if (record != ContactTable::kNone) events_.EndLater(record);
     }
 }
 
@@ -196,7 +238,7 @@ void PairFinder::CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const
     const auto& list = contacts_.Of(slot);
     for (std::size_t k = list.size(); k-- > 0;) {
         const Proxy& other = proxies_[list[k].other];
-        if (other.isStatic && other.stamp == was) events_.End(list[k].record);
+        if (other.isStatic && other.stamp == was) events_.EndLater(list[k].record);
     }
 }
 

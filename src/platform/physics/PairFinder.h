@@ -1,8 +1,9 @@
 #pragma once
 // Finds, each physics step, which pairs began and which ended, and notes them as events.
 //   Moving against static: each moving collider looks in the static grid. One small enough to
-//   look in a single bucket keeps a bit per bucket entry, so a step in which it stays in that
-//   bucket costs one sweep of the bucket and nothing per lasting pair.
+//   look in a single cell keeps a bit per entry of the cell's bucket, so a step in which it stays
+//   in that cell costs at most one sweep of the entries that do not cover the whole cell, and
+//   nothing per lasting pair.
 //   Moving against moving: per pair of colliding layers the fewer colliders look in a grid of
 //   the more numerous, built for this step; the pairs found are compared with the last step's.
 // Pairs of two static colliders cannot change and are not looked at.
@@ -39,14 +40,18 @@ private:
     };
 
     bool Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHash& grid, std::uint32_t entry) const;
-    struct BucketSlot {
-        std::uint32_t bucket, slot;
-    };
-    void SortByBucket(std::uint32_t buckets);
-    void CheckOneBucket(std::uint32_t slot, std::uint32_t bucket, const SpatialHash& grid, std::uint64_t gridVersion);
+    void CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion);
     void CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const Aabb& area);
-    std::uint64_t BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, float& slack) const;
-    void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, std::uint64_t mask, float slack);
+    std::uint64_t CoveringBits(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering) const;
+    struct Sweep {
+        std::uint64_t mask = 0;  // a bit per entry: a pair
+        std::uint64_t near = 0;  // a bit per entry whose edge is within the near distance
+        float slack = 0;         // how far the collider may go before the other entries need a look
+    };
+    Sweep BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering,
+                     std::uint64_t coveringBits) const;
+    std::uint64_t Recheck(Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const;
+    void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
     std::uint32_t EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const;
     std::uint32_t NextMark();
@@ -63,8 +68,6 @@ private:
     const LayerMatrix& layers_;
     const Physics2DSettings& settings_;
     std::uint32_t mark_ = 0;
-    std::vector<BucketSlot> small_, sorted_;
-    std::vector<std::uint32_t> counts_;
 
     std::array<std::vector<std::uint32_t>, LayerMatrix::kLayers> byLayer_;
     std::vector<SpatialHash> layerGrids_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -78,6 +79,7 @@ void Physics2D::Deliver() {
     if (events_.empty()) return;
     std::vector<TriggerEvent> events = events_.Take();
     DeliverTriggerEvents(events, contacts_);
+    events_.Recycle(std::move(events));
 }
 
 // Sets the proxy from its collider; `moved` tells whether anything that decides its pairs changed.

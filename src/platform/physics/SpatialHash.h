@@ -1,8 +1,12 @@
 #pragma once
 // A flat spatial hash over square cells, rebuilt as a whole rather than edited: entries are kept
-// bucket by bucket in plain arrays so that a query scans them in one sweep. Cells that hash to the
-// same bucket share it; callers test every entry they get. Items whose bounds cover too many
-// cells go to one extra bucket that every query visits.
+// bucket by bucket in plain arrays so that a query scans them in one sweep. Where the filed cells
+// span a compact block, each cell of the block has a bucket of its own (and every cell outside it
+// one shared empty bucket), so the bucket table stays small and no two cells share; otherwise
+// cells hash to buckets and may share one. Callers test every entry they get. Items whose
+// bounds cover too many cells go to one extra bucket that every query visits.
+// A covering build also sorts each bucket that serves a single cell: first the circles that
+// cover the whole cell (anything centred in it overlaps them), then the rest.
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +30,11 @@ public:
         std::uint32_t begin = 0;
         std::uint32_t end = 0;
     };
+    struct Cell {
+        int x = 0, y = 0;
+        bool operator==(const Cell&) const = default;
+    };
 
-    static constexpr std::uint8_t kTriggerFlag = 1;
     static constexpr std::uint8_t kCircleFlag = 2;
 
     explicit SpatialHash(float cellSize);
@@ -38,6 +45,14 @@ public:
     void BuildByCenter(const std::vector<Item>& items);
 
     std::uint32_t BucketAt(Vec2 point) const;
+    Cell CellAt(Vec2 point) const { return {CellIndex(point.x), CellIndex(point.y)}; }
+    std::uint32_t BucketOf(Cell cell) const { return Bucket(cell.x, cell.y); }
+    // How many of the bucket's first entries cover the whole of `cell`; none unless the bucket
+    // was filled from that cell alone.
+    std::uint32_t CoveringCount(std::uint32_t bucket, Cell cell) const {
+        const BucketOwner& o = owners_[bucket];
+        return o.state == OwnerState::Single && o.cell == cell ? o.covering : 0;
+    }
     std::uint32_t oversizedBucket() const { return bucketCount_; }
     Range Entries(std::uint32_t bucket) const { return {offsets_[bucket], offsets_[bucket + 1]}; }
     // Every bucket of the cells that `area` touches, then the oversized bucket; a bucket may repeat.
@@ -53,36 +68,60 @@ public:
     // Entry columns, indexed by the values of a Range.
     std::vector<float> xs, ys, radii;
     std::vector<std::uint32_t> layerBits;
-    std::vector<std::uint8_t> flags;  // kTriggerFlag, kCircleFlag
+    std::vector<std::uint32_t> triggerLayerBits;  // the layer bit of a trigger, none of a solid collider
+    std::vector<std::uint8_t> flags;  // kCircleFlag
+    // The layer column a collider tests: a solid one pairs with triggers only.
+    const std::uint32_t* LayersSeenBy(bool trigger) const { return trigger ? layerBits.data() : triggerLayerBits.data(); }
     const std::vector<std::uint32_t>& slots() const { return slots_; }
 
 private:
     struct CellRange {
         int x0, y0, x1, y1;
-        long long count() const { return static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1); }
+        long long count() const { return (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1); }
+        void Include(const CellRange& o);
+    };
+    enum class OwnerState : std::uint8_t { Empty, Single, Shared };
+    struct BucketOwner {
+        Cell cell;
+        std::uint32_t covering = 0;
+        OwnerState state = OwnerState::Empty;
+    };
+    struct Filing {
+        std::uint32_t bucket;
+        bool covers;  // the item covers the whole cell
     };
     CellRange CellsOf(const Aabb& area) const;
-    int Cell(float v) const;
+    int CellIndex(float v) const;
     std::uint32_t Bucket(int cx, int cy) const;
-    void Reset(std::size_t expectedEntries);
-    void Place(const Item& item, std::uint32_t bucket);
-    void CoveredBuckets(const Aabb& area, std::vector<std::uint32_t>& out) const;
+    // The cells a query of `r` needs to visit: all of them, or in a block grid those in the block.
+    bool ClipToBlock(CellRange& r) const;
+    void Reset(std::size_t expectedEntries, const CellRange& filed, bool anyFiled);
+    void Place(const Item& item, std::uint32_t at);
+    void Filings(const Item& item, float margin, std::vector<Filing>& out);
+    bool Covers(const Item& item, int cx, int cy) const;
+    void NoteOwner(std::uint32_t bucket, Cell cell);
     void FinishCounts();
 
     float cellSize_;
     float inverseCell_;
-    std::uint32_t bucketCount_ = 0;  // a power of two; one more bucket holds the oversized items
+    std::uint32_t bucketCount_ = 0;  // one more bucket holds the oversized items
+    // A block grid: the block of cells that have buckets (the last bucket, empty, serves all
+    // others). Otherwise bucketCount_ is a power of two and cells hash.
+    bool block_ = false;
+    CellRange blockCells_{};
     std::vector<std::uint32_t> offsets_;
     std::vector<std::uint32_t> cursor_;
     std::vector<std::uint32_t> slots_;
+    std::vector<BucketOwner> owners_;
     float largestReach_ = 0;
 };
 
 template <class Fn>
 void SpatialHash::ForEachBucket(const Aabb& area, Fn fn) const {
     CellRange r = CellsOf(area);
-    for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) fn(Bucket(x, y));
+    if (ClipToBlock(r))
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) fn(Bucket(x, y));
     fn(oversizedBucket());
 }
 

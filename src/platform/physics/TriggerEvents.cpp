@@ -1,7 +1,6 @@
 #include "platform/physics/TriggerEvents.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -33,6 +32,8 @@ void DeliverEnter(const TriggerEvent& e, ContactTable& contacts) {
     Notify(e.high->gameObject(), *e.low, true, current);
 }
 
+std::uint64_t Order(std::uint32_t lowId, std::uint32_t highId) { return std::uint64_t{lowId} << 32 | highId; }
+
 void DeliverExit(const TriggerEvent& e) {
     auto always = [] { return true; };
     if (e.told & ContactTable::kLowTold) Notify(e.low->gameObject(), *e.high, false, always);
@@ -48,24 +49,50 @@ void TriggerEvents::Begin(std::uint32_t slotA, std::uint32_t slotB) {
     std::uint32_t record = contacts_.Add(aLow ? slotA : slotB, aLow ? slotB : slotA);
     const Proxy& low = aLow ? a : b;
     const Proxy& high = aLow ? b : a;
-    events_.push_back({true, low.id, high.id, low.collider, high.collider, record, contacts_[record].generation, 0});
+    events_.push_back({true, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record, contacts_[record].generation, 0});
 }
 
 void TriggerEvents::End(std::uint32_t record) {
     const ContactTable::Contact& c = contacts_[record];
     const Proxy& low = proxies_[c.low];
     const Proxy& high = proxies_[c.high];
-    events_.push_back({false, low.id, high.id, low.collider, high.collider, record, 0, c.told});
+    events_.push_back({false, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record, 0, c.told});
     contacts_.Remove(record);
 }
 
+void TriggerEvents::FlushEnds() {
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = pendingEnds_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) contacts_.PrefetchRecord(pendingEnds_[i + kAhead]);
+        if (i + kAhead / 2 < n) contacts_.PrefetchRemoval(pendingEnds_[i + kAhead / 2]);
+        End(pendingEnds_[i]);
+    }
+    pendingEnds_.clear();
+}
+
+// Exits to the front, then each part by its pair order.
 std::vector<TriggerEvent> TriggerEvents::Take() {
-    std::sort(events_.begin(), events_.end(), [](const TriggerEvent& a, const TriggerEvent& b) {
-        return std::tie(a.enter, a.lowId, a.highId) < std::tie(b.enter, b.lowId, b.highId);
-    });
+    auto byOrder = [](const TriggerEvent& a, const TriggerEvent& b) { return a.order < b.order; };
+    exits_.clear();
+    std::size_t enters = 0;
+    for (const TriggerEvent& e : events_) {
+        if (e.enter) events_[enters++] = e;
+        else exits_.push_back(e);
+    }
+    events_.resize(enters);
+    std::sort(exits_.begin(), exits_.end(), byOrder);
+    std::sort(events_.begin(), events_.end(), byOrder);
+    events_.insert(events_.begin(), exits_.begin(), exits_.end());
     std::vector<TriggerEvent> out;
     out.swap(events_);
     return out;
+}
+
+void TriggerEvents::Recycle(std::vector<TriggerEvent> delivered) {
+    if (!events_.empty() || delivered.capacity() <= events_.capacity()) return;
+    delivered.clear();
+    events_.swap(delivered);
 }
 
 void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts) {

@@ -19,6 +19,7 @@ struct TriggerEvent {
     bool enter;
     std::uint32_t lowId;
     std::uint32_t highId;
+    std::uint64_t order;  // lowId, then highId: the delivery order among enters or among exits
     Collider2D* low;
     Collider2D* high;
     std::uint32_t record;  // enter: the new contact, delivered only while it is still current
@@ -34,15 +35,23 @@ public:
     void Begin(std::uint32_t slotA, std::uint32_t slotB);
     // A pair that ended: dropped now, reported at delivery to the sides that knew of it.
     void End(std::uint32_t record);
+    // The same, done with the others at FlushEnds; the records' memory is fetched ahead there.
+    // Only for pairs that nothing looks up before the flush.
+    void EndLater(std::uint32_t record) { pendingEnds_.push_back(record); }
+    void FlushEnds();
 
     // Sorts into the delivery order and hands the list over, leaving this one empty.
     std::vector<TriggerEvent> Take();
+    // Hands a delivered list back, so that the next step fills its storage again.
+    void Recycle(std::vector<TriggerEvent> delivered);
     bool empty() const { return events_.empty(); }
 
 private:
     ProxyTable& proxies_;
     ContactTable& contacts_;
     std::vector<TriggerEvent> events_;
+    std::vector<TriggerEvent> exits_;  // scratch of Take
+    std::vector<std::uint32_t> pendingEnds_;
 };
 
 // Calls the hooks for each event. Hooks may deactivate or destroy objects, or add colliders:

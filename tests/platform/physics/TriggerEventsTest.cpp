@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "platform/physics/PhysicsFixture.h"
@@ -189,6 +190,31 @@ TEST_F(Triggers, CreepingUpToAStaticBoxIsSeen) {
     }
     EXPECT_EQ(TakeJournal(), (Lines{"Wall+C", "C+Wall"}));
     EXPECT_NEAR(c.transform().position().y, 0.2f, 0.011f) << "entered when the edges met";
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// A collider going to and fro across a static circle's edge in steps far smaller than a cell:
+// each crossing is reported in the very frame it happens.
+TEST_F(Triggers, CreepingAcrossACircleEdgeIsSeenEveryTime) {
+    GameObject& range = Circle("Range", {0, 0}, 2.5f, true);
+    GameObject& c = Circle("C", {2.75f, 0.3f}, 0.2f);
+    Frame(20);
+    bool inside = false;
+    for (int frame = 0; frame < 800; ++frame) {
+        float x = 2.683f - 0.03f * std::sin(static_cast<float>(frame) * 0.01f) + 0.0001f * static_cast<float>(frame % 7);
+        c.transform().SetPosition({x, 0.3f});
+        Frame();
+        for (const std::string& line : TakeJournal())
+            if (line.rfind("C", 0) == 0) inside = line == "C+Range";
+        bool overlapping = Overlaps(c.GetComponent<CircleCollider2D>()->WorldShape(),
+                                    range.GetComponent<CircleCollider2D>()->WorldShape());
+        ASSERT_EQ(inside, overlapping) << "frame " << frame << " at x " << x;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The swarm workload on the game's own parts: N enemies (MoveEnemy, a 0.2 circle collider, 100
+// health) walk a zig-zag path of 12 waypoints through a 32 x 18 field past M towers (ShootEnemies
+// with a 2.5 range trigger, a shot every 0.5 s) firing pooled straight bullets (BulletBehavior,
+// speed 30, 10 damage). An enemy at the goal or killed goes back to waypoint 0 with full health.
+// Prints the CPU time of this thread per frame over 600 frames after 120 warm-up frames, and the
+// kills in those frames.
+//   swarm [--enemies N --towers M] [--frames F]
+
+#include <time.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "enemies/EnemyLayer.h"
+#include "enemies/HealthBar.h"
+#include "enemies/MoveEnemy.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/store/ProfileDatabase.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/templates/Pool.h"
+#include "platform/tween/TweenSystem.h"
+#include "towers/TowerLayer.h"
+
+namespace holdout {
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+constexpr int kWarmUpFrames = 120;
+const Vec2 kPath[] = {{1, 1},  {31, 1},  {31, 4},  {1, 4},   {1, 7},   {31, 7},
+                      {31, 10}, {1, 10}, {1, 13}, {31, 13}, {31, 16}, {1, 16}};
+constexpr int kWaypoints = sizeof(kPath) / sizeof(kPath[0]);
+
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// After the updates: every enemy the pool has taken back (at the goal, or killed) walks again
+// from waypoint 0 with full health; the killed ones count.
+struct Respawner final : EngineSystem {
+    void AfterUpdate() override {
+        for (GameObject* enemy : enemies) {
+            if (enemy->activeSelf()) continue;
+            if (HealthBar::Of(*enemy)->currentHealth <= 0) ++kills;
+            GameObject* back = Pool::Current().Spawn("SwarmEnemy", kPath[0]);
+            auto* walker = back->GetComponent<MoveEnemy>();
+            walker->currentWaypoint = 0;
+            walker->beginMove = 0;
+            HealthBar* health = HealthBar::Of(*back);
+            health->currentHealth = health->maxHealth;
+        }
+    }
+    std::vector<GameObject*> enemies;
+    long long kills = 0;
+};
+
+void BuildField(Respawner& respawner, int enemies, int towers) {
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<float> speed(1, 2), along(0, 1);
+    std::uniform_int_distribution<int> segment(0, kWaypoints - 2);
+    std::vector<Waypoint> path;
+    for (Vec2 p : kPath) path.push_back({p, 0});
+    for (int i = 0; i < towers; ++i)
+        Pool::Current().Spawn("SwarmTower", {1.5f + std::fmod(static_cast<float>(i) * 7.3f, 29.0f),
+                                             2.5f + 3.0f * static_cast<float>(i % 5)});
+    for (int i = 0; i < enemies; ++i) {
+        int s = segment(rng);
+        GameObject* enemy = Pool::Current().Spawn("SwarmEnemy", Vec2::Lerp(kPath[s], kPath[s + 1], along(rng)));
+        auto* walker = enemy->GetComponent<MoveEnemy>();
+        walker->waypoints = path;
+        walker->currentWaypoint = s;
+        walker->beginMove = 1;  // from where it stands
+        walker->speed = walker->speedDefault = speed(rng);
+        respawner.enemies.push_back(enemy);
+    }
+}
+
+struct Result {
+    double msPerFrame;
+    long long kills;
+};
+
+Result Run(int enemies, int towers, int frames) {
+    Engine engine;
+    engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+    engine.AddSystem<TweenSystem>();
+    Physics2D& physics = engine.AddSystem<Physics2D>();
+    IgnoreEnemyPairs(physics);
+    IsolateTowerRanges(physics);
+    engine.AddSystem<Pool>().templates().LoadDirectory(SWARM_TEMPLATES);
+    Respawner& respawner = engine.AddSystem<Respawner>();
+    engine.scenes().Register({"Swarm", 0, {}});
+    engine.scenes().LoadSceneNow("Swarm");
+    BuildField(respawner, enemies, towers);
+
+    for (int i = 0; i < kWarmUpFrames; ++i) engine.Step(kDt);
+    respawner.kills = 0;
+    double start = ThreadMs();
+    for (int i = 0; i < frames; ++i) engine.Step(kDt);
+    return {(ThreadMs() - start) / frames, respawner.kills};
+}
+
+void RunAndPrint(int enemies, int towers, int frames) {
+    Result r = Run(enemies, towers, frames);
+    std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f kills=%lld\n", enemies, towers, r.msPerFrame, r.kills);
+    std::fflush(stdout);
+}
+
+int IntArg(int argc, char** argv, const char* name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
+}  // namespace
+}  // namespace holdout
+
+int main(int argc, char** argv) {
+    using namespace holdout;
+    std::unique_ptr<ProfileDatabase> profile = ProfileDatabase::OpenInMemory();
+    ProfileStore::Install(*profile);
+    int frames = IntArg(argc, argv, "--frames", 600);
+    int enemies = IntArg(argc, argv, "--enemies", 0), towers = IntArg(argc, argv, "--towers", 0);
+    if (enemies > 0 && towers > 0) {
+        RunAndPrint(enemies, towers, frames);
+    } else {
+        for (int n : {500, 2000, 10000})
+            for (int m : {50, 200}) RunAndPrint(n, m, frames);
+    }
+    ProfileStore::Uninstall();
+    return 0;
+}
