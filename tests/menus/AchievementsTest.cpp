@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/AchievementRows.h"
+#include "app/scenes/AchievementsPanel.h"
 #include "level/GameManagerBehavior.h"
 #include "menus/AchiementItem.h"
 #include "menus/Achievements.h"
@@ -145,6 +147,18 @@ TEST_F(AchievementsPanel, BadgeCountsReadyRewardsAndRecountsWhenThePanelCloses) 
     RunFor(1.1);
     EXPECT_FALSE(badge.activeSelf());
     EXPECT_EQ(count.text, "");
+}
+
+TEST_F(AchievementsPanel, TheMenusPanelListsEveryAchievementWhenFirstOpened) {
+    BuildAchievementsPanel(*scene);
+    GameObject* root = nullptr;
+    for (const auto& object : scene->objects())
+        if (object->name() == "panel_Achievement") root = object.get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->activeSelf());
+    Achievements& panel = *root->GetComponent<Achievements>();
+    Open(panel);
+    EXPECT_EQ(Rows(panel).size(), AchievementRows().size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scenes/GameMenuScene.h"
 
+#include "app/scenes/AchievementsPanel.h"
 #include "app/scenes/GateCanvas.h"
 #include "app/scenes/SceneSound.h"
 
@@ -46,6 +47,7 @@ void BuildGameMenuScene(Scene& scene) {
     CreateSoundManager(scene);
     GameObject& canvas = CreateCanvas(scene, "Canvas");
     BuildTitle(canvas.transform());
+    BuildAchievementsPanel(scene);
     CreateGateCanvas(scene);
 }
 
