@@ -146,14 +146,16 @@ TEST_F(Projectiles, AShellBlastsItsTriggerUnlessAnEnemyLeftItLastAndAShellKillPa
     }
 }
 
+// The flag is seen through its effect: the enemy is gone by the end of its kill frame, and only a
+// marked one leaves its two children behind.
 TEST_F(Projectiles, OnlyTheBulletsAndTheShellMarkASplittingEnemyToSplit) {
-    struct Case { const char* dealer; int killed; };
-    for (Case c : {Case{"straight", 1}, Case{"area", 1}, Case{"shell", 1}, Case{"beam", 0}}) {
+    struct Case { const char* dealer; std::size_t children; };
+    for (Case c : {Case{"straight", 2}, Case{"area", 2}, Case{"shell", 2}, Case{"beam", 0}}) {
         SCOPED_TRACE(c.dealer);
         GameObject& enemy = Standing("9Enemy", {1.5f, 0});
         Frame();
         SetHealth(enemy, 1);
-        OnDesTroyOtoBoom* split = enemy.GetComponent<OnDesTroyOtoBoom>();
+        ObjectRef ref(enemy);
         std::string dealer = c.dealer;
         if (dealer == "straight") Fire<BulletBehavior>("Bullet1_Level1", {0, 0}, enemy);
         if (dealer == "area") Fire<BulletArea>("Bullet10_level1", {0, 0}, enemy);
@@ -166,9 +168,9 @@ TEST_F(Projectiles, OnlyTheBulletsAndTheShellMarkASplittingEnemyToSplit) {
             electric.Aim(enemy, {0, 0}, {1.5f, 0});
         }
         int steps = 0;
-        while (!enemy.destroyPending() && steps++ < 60) Frame();
-        ASSERT_TRUE(enemy.destroyPending());
-        EXPECT_EQ(split->Killed, c.killed);
+        while (ref.Alive() && steps++ < 60) Frame();
+        ASSERT_FALSE(ref.Alive());
+        EXPECT_EQ(CountNamed("9MiniEnemy(Clone)"), c.children);
         RunFor(0.5);  // the children of a split walk off; let everything settle
         for (GameObject* e : GameObject::FindGameObjectsWithTag("Enemy")) Pool::Current().Release(*e);
         Frame();
