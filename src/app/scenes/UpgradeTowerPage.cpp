@@ -50,7 +50,7 @@ void AddBuyRow(GameObject& card, TowerUpgrade& upgrade, SceneShopController& sho
         buy.gameObject().SetActive(false);
         upgrade.upgrade[i] = &buy;
     }
-    Decor(ui::Panel("Gem", card.transform(), {kCentre, {-44, kBuyY + 3}, {40, 40}}, "icons/gem"));
+    Decor(ui::Panel("Gem", card.transform(), {kCentre, {-52, kBuyY + 3}, {40, 40}}, "icons/gem"));
     Label& price = ui::Text("coinPays", card.transform(), {kCentre, {20, kBuyY + 3}, {110, 50}}, "100", 34);
     price.alignment = TextAlign::MiddleLeft;
     upgrade.coinPays = &price;
