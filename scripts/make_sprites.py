@@ -228,6 +228,13 @@ def ui():
                                  f'<path d="M502 30 L452 30 L452 90 L502 90 L482 60 Z" fill="#a61e4d" stroke="{INK}" stroke-width="5"/>'
                                  f'<rect x="40" y="14" width="432" height="64" rx="10" fill="url(#r)" stroke="{INK}" stroke-width="5"/>',
                                  512, 100, shade("r", "#f06595", "#c2255c")))
+    write("ui/card", svg(f'<rect x="4" y="8" width="248" height="308" rx="22" fill="#000" fill-opacity="0.25"/>'
+                         f'<rect x="4" y="4" width="248" height="304" rx="22" fill="url(#c)" stroke="{INK}" stroke-width="6"/>'
+                         '<rect x="16" y="16" width="224" height="280" rx="14" fill="none" stroke="#c9a66b" stroke-width="3"/>',
+                         256, 320, shade("c", "#fff8e7", "#f1dfb8")))
+    write("ui/badge", svg(f'<circle cx="64" cy="64" r="54" fill="url(#r)" stroke="{INK}" stroke-width="8"/>'
+                          '<ellipse cx="64" cy="36" rx="30" ry="12" fill="#fff" fill-opacity="0.35"/>',
+                          defs=shade("r", "#ff6b6b", "#c92a2a")))
     write("ui/bar_back", svg(f'<rect x="2" y="2" width="252" height="28" rx="14" fill="#343a40" stroke="{INK}" stroke-width="4"/>', 256, 32))
     write("ui/bar_fill", svg('<rect x="2" y="2" width="252" height="28" rx="14" fill="url(#f)"/>', 256, 32, shade("f", "#8ce99a", "#2f9e44")))
     write("ui/lock", svg(f'<path d="M40 60 V44 a24 24 0 0 1 48 0 V60" fill="none" stroke="{INK}" stroke-width="10"/>'

@@ -1,6 +1,7 @@
 #include "level/GameManagerBehavior.h"
 
 #include "level/CameraShake.h"
+#include "menus/Achievements.h"
 #include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -63,7 +64,18 @@ void GameManagerBehavior::Awake() {
 void GameManagerBehavior::OnEnable() {
     Time::SetTimeScale(1);
     StartMusic();
-    if (scenesValue == 0) RunFirstRunBlock();
+    if (scenesValue == 0 && !RunFirstRunBlock()) LoadAchi();  // a new profile has nothing to count yet
+}
+
+void GameManagerBehavior::LoadAchi() { StartRoutine(CountAchievements()); }
+
+Routine GameManagerBehavior::CountAchievements() {
+    co_await WaitForSeconds(1);
+    GameObject* panel = panel_Achi.Get();
+    const Achievements* list = panel ? panel->GetComponent<Achievements>() : nullptr;
+    int ready = list ? CountReady(list->achi) : 0;
+    if (GameObject* badge = RedCircle.Get()) badge->SetActive(ready > 0);
+    SetText(Text_Achi, ready > 0 ? std::to_string(ready) : "");
 }
 
 void GameManagerBehavior::StartMusic() {

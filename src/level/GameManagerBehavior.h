@@ -1,11 +1,13 @@
 #pragma once
 // The state of the level being played, on the object named "GameManager": money, health, score,
 // waves, kills and the level-over flag, each shown on its HUD label the moment it changes. In the
-// main menu the same component plays the menu music and runs the profile's first-run block.
+// main menu the same component plays the menu music, runs the profile's first-run block and shows
+// the badge counting achievement rewards ready to collect.
 
 #include <array>
 #include <memory>
 
+#include "menus/AchievementBadge.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -15,7 +17,7 @@ namespace holdout {
 class Label;
 class SoundManager;
 
-class GameManagerBehavior final : public Component {
+class GameManagerBehavior final : public Component, public AchievementBadge {
 public:
     // Starting values per difficulty grade (index grade - 1: Easy, Medium, Hard).
     struct Level {
@@ -48,6 +50,9 @@ public:
     // The grade to play: "Grade" from the profile, Easy (with a warning) when it is not 1 to 3.
     static int PlayedGrade();
 
+    // Menu: recounts the ready achievement rewards a second later and shows them on the badge.
+    void LoadAchi() override;
+
     // Scene data.
     int scenesValue = 0;  // level number 1 to 20; 0 in the main menu
     Level levels;
@@ -56,6 +61,9 @@ public:
     Ref<Label> MONEYLabel, scoreIngame, waveLabel, waveMax, finalwave, Level_Infor, KilledText, healthLabel;
     ObjectRef GridMap;
     ObjectRef panel_GameOver;
+    Ref<Label> Text_Achi;  // menu: the number of rewards ready to collect
+    ObjectRef RedCircle;   // menu: the badge behind that number
+    ObjectRef panel_Achi;  // menu: the achievements panel, whose list the badge counts
 
     // State read by the other level parts.
     bool gameOver = false;
@@ -63,6 +71,7 @@ public:
 private:
     void StartMusic();
     void LoseLevel();
+    Routine CountAchievements();
 
     SoundManager* soundManager = nullptr;
     int _money = 0;

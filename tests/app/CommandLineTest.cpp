@@ -54,7 +54,10 @@ TEST_F(CommandLine, ScriptClicksReachButtonsThroughThePointerPath) {
 }
 
 TEST_F(CommandLine, SetWritesTypedKeysThatPrintProfileShows) {
-    ProcessResult run = Holdout("--headless --profile " + Path("p.db") + " --set Money=123 --set NumberGun=13a00 --set Machine1Damage=1.25 --frames 1");
+    // Past the first run and the first visit, which would write their own coins, loadout and tower
+    // stats over a fresh profile.
+    ProcessResult run = Holdout("--headless --profile " + Path("p.db") +
+                                " --set FirstOnApp=1 --set TutNum=1 --set Money=123 --set NumberGun=13a00 --set Machine1Damage=1.25 --frames 1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ProcessResult print = Holdout("--profile " + Path("p.db") + " --print-profile");
     ASSERT_EQ(print.exitCode, 0) << print.output;

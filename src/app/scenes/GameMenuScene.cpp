@@ -1,5 +1,6 @@
 #include "app/scenes/GameMenuScene.h"
 
+#include "app/scenes/AchievementsPanel.h"
 #include "app/scenes/GateCanvas.h"
 #include "app/scenes/MenuDialogs.h"
 #include "app/scenes/SceneSound.h"
@@ -48,6 +49,7 @@ void BuildGameMenuScene(Scene& scene) {
     GameObject& canvas = CreateCanvas(scene, "Canvas");
     BuildTitle(canvas.transform());
     BuildMenuDialogs(scene);
+    BuildAchievementsPanel(scene);
     CreateGateCanvas(scene);
 }
 

@@ -1,0 +1,65 @@
+#include <array>
+#include <string>
+
+#include "app/scenes/UiParts.h"
+#include "app/scenes/UpgradePages.h"
+#include "menus/SceneShopController.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace holdout {
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+struct Pack {
+    const char* gems;   // what the pack credits
+    const char* price;  // US dollars
+    float iconSize;
+};
+constexpr std::array<Pack, 7> kPacks{{
+    {"500", "$5", 64}, {"1000", "$10", 70}, {"2000", "$20", 76}, {"5000", "$50", 82},
+    {"10000", "$100", 88}, {"20000", "$200", 94}, {"50000", "$500", 100},
+}};
+
+void BuildFreeGems(Transform& page, SceneShopController& shop) {
+    GameObject& box = ui::Panel("panel_FreeGems", page, {kCentre, {-470, 0}, {290, 480}}, "ui/card");
+    ui::Text("text_Title", box.transform(), {kCentre, {0, 196}, {250, 48}}, "FREE GEMS", 34, ui::kDarkText);
+    ui::Text("text_Hint", box.transform(), {kCentre, {0, 148}, {250, 60}}, "Watch a short video for 5 gems", 24, ui::kDarkText);
+    std::array<Ref<Button>*, 3> buttons{&shop.FreeGemBtn1, &shop.FreeGemBtn2, &shop.FreeGemsBtn3};
+    const std::array<const char*, 3> names{"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        Button& button = ui::CaptionButton(names[i], box.transform(), {kCentre, {20, 50 - static_cast<float>(i) * 100}, {220, 76}},
+                                           "ui/button_orange", "+5");
+        GameObject& gem = ui::Panel("Gem", button.gameObject().transform(), {{0, 0.5f}, {44, 4}, {44, 44}}, "icons/gem");
+        gem.GetComponent<Image>()->raycastTarget = false;
+        button.onClick.Add([&shop] { shop.VideoAds(); });
+        *buttons[i] = &button;
+    }
+}
+
+void BuildPack(Transform& page, std::size_t index, SceneShopController& shop) {
+    const Pack& pack = kPacks[index];
+    float x = -175 + static_cast<float>(index % 4) * 215 + (index >= 4 ? 107.5f : 0);
+    float y = index < 4 ? 122 : -122;
+    GameObject& card = ui::Panel("Pack" + std::to_string(index + 1), page, {kCentre, {x, y}, {200, 236}}, "ui/card");
+    ui::Panel("Gem", card.transform(), {kCentre, {0, 46}, {pack.iconSize, pack.iconSize}}, "icons/gem");
+    ui::Text("text_Gems", card.transform(), {kCentre, {0, -26}, {180, 44}}, pack.gems, 36, ui::kDarkText);
+    int packNumber = static_cast<int>(index) + 1;
+    Button& buy = ui::CaptionButton("IAP_Gems" + std::to_string(packNumber), card.transform(), {kCentre, {0, -82}, {160, 62}},
+                                    "ui/button_green", pack.price);
+    buy.onClick.Add([&shop, packNumber] { shop.IAP_Gems(packNumber); });
+}
+
+}  // namespace
+
+GameObject& BuildUpgradeGemPage(Transform& area, SceneShopController& shop) {
+    GameObject& page = ui::Part("page_GemStore", area, {kCentre, {}, {1240, 500}});
+    BuildFreeGems(page.transform(), shop);
+    for (std::size_t i = 0; i < kPacks.size(); ++i) BuildPack(page.transform(), i, shop);
+    return page;
+}
+
+}  // namespace holdout

@@ -1,0 +1,77 @@
+#include "app/scenes/UpgradeScene.h"
+
+#include <array>
+
+#include "app/scenes/GateCanvas.h"
+#include "app/scenes/SceneSound.h"
+#include "app/scenes/UiParts.h"
+#include "app/scenes/UpgradePages.h"
+#include "menus/SceneShopController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+
+namespace holdout {
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1};
+
+struct Tab {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    void (SceneShopController::*open)();
+};
+constexpr std::array<Tab, 3> kTabs{{
+    {"btn_Towers", "ui/button_blue", "TOWERS", &SceneShopController::ClickTower},
+    {"btn_Archive", "ui/button_orange", "ARCHIVE", &SceneShopController::ClickArchive},
+    {"btn_GemStore", "ui/button_green", "GEM STORE", &SceneShopController::ClickShop},
+}};
+
+void BuildHeader(Transform& canvas, SceneShopController& shop) {
+    Button& back = ui::IconButton("btn_Back", canvas, {{0, 1}, {70, -58}, {92, 92}}, "back");
+    back.onClick.Add([&shop] { shop.BackClick(); });
+    ui::Panel("Ribbon", canvas, {kTop, {0, -58}, {560, 110}}, "ui/title_ribbon");
+    ui::Text("text_Title", canvas, {kTop, {0, -54}, {440, 70}}, "UPGRADES", 50);
+
+    GameObject& wallet = ui::Panel("panel_Gems", canvas, {{1, 1}, {-140, -58}, {230, 76}}, "ui/panel_dark");
+    ui::Panel("Gem", wallet.transform(), {{0, 0.5f}, {44, 0}, {54, 54}}, "icons/gem");
+    Label& gems = ui::Text("yourgems", wallet.transform(), {{0, 0.5f}, {138, 2}, {140, 60}}, "0", 40, ui::kGold);
+    gems.alignment = TextAlign::MiddleLeft;
+    shop.yourgems = &gems;
+}
+
+void BuildTabs(Transform& canvas, SceneShopController& shop) {
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const Tab& tab = kTabs[i];
+        float x = (static_cast<float>(i) - 1) * 300;
+        Button& button = ui::CaptionButton(tab.name, canvas, {kTop, {x, -160}, {280, 72}}, tab.sprite, tab.caption);
+        button.onClick.Add([&shop, open = tab.open] { (shop.*open)(); });
+        shop.textButtonChoose[i] = button.gameObject().transform().Find("Text")->gameObject().GetComponent<Label>();
+    }
+}
+
+}  // namespace
+
+void BuildUpgradeScene(Scene& scene) {
+    CreateSoundManager(scene);
+    GameObject& canvas = CreateCanvas(scene, "Canvas");
+    GameObject& background = CreateUiObject("Background", canvas.transform());
+    background.GetComponent<RectTransform>()->Stretch();
+    background.AddComponent<Image>("world/grass");
+    ui::Shade("Shade", canvas.transform(), 120);
+
+    SceneShopController& shop = canvas.AddComponent<SceneShopController>();
+    BuildHeader(canvas.transform(), shop);
+    BuildTabs(canvas.transform(), shop);
+    GameObject& area = ui::Part("panel_Pages", canvas.transform(), {{0.5f, 0}, {0, 268}, {1240, 500}});
+    shop.pagesUpgrade = {&BuildUpgradeTowerPage(area.transform(), shop), &BuildUpgradeArchivePage(area.transform()),
+                         &BuildUpgradeGemPage(area.transform(), shop)};
+    CreateGateCanvas(scene);
+}
+
+}  // namespace holdout
