@@ -128,5 +128,25 @@ TEST_F(LevelRun, ABadLevelFileIsNamedAndLeadsBackToTheMenu) {
     EXPECT_EQ(Dump("menu.json")["scene"], "GameMenu");
 }
 
+// Without gems the button shows only where an advertisement can pay for the strike.
+TEST_F(LevelRun, SimulatedAdsOfferTheLightningForFreeAndTheStrikeKills) {
+    Run("--set Gems=0 --scene 1 --seconds 2", "1g dump " + Path("standin.json") + "\n");
+    EXPECT_EQ(Object(Dump("standin.json"), "ZeusBtn"), nullptr) << "the stand-in never has an advertisement ready";
+
+    Run("--ads simulated --set Gems=0 --scene 1 --seconds 16",
+        "9g dump " + Path("offer.json") + "\n"
+        "9g click ZeusBtn\n"
+        "15g dump " + Path("struck.json") + "\n");
+    json offer = Dump("offer.json");
+    ASSERT_NE(Object(offer, "ZeusBtn"), nullptr);
+    EXPECT_EQ((*Object(offer, "ZeusBtn"))["interactable"], true);
+    EXPECT_NE(Object(offer, "Free"), nullptr);
+    EXPECT_EQ(Object(offer, "Gems"), nullptr);
+    json struck = Dump("struck.json");
+    EXPECT_EQ((*Object(struck, "ZeusBtn"))["interactable"], false);
+    EXPECT_GT(struck["profile"]["CountAllEnemiesIsKilled"], 0);
+    EXPECT_EQ(struck["profile"]["Gems"], 0);
+}
+
 }  // namespace
 }  // namespace holdout
