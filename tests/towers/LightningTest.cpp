@@ -8,6 +8,7 @@
 #include "enemies/LevelFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLibrary.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/services/SimulatedAdServices.h"
 #include "platform/ui/Button.h"
 #include "towers/RewardedAdGate.h"
@@ -176,6 +177,28 @@ TEST_F(Lightning, TheWindowOpensHalfASecondAfterThePressAndKillsOneEnemyAFrameWi
     EXPECT_EQ(CountNamed("9MiniEnemy(Clone)"), 0u);
     EXPECT_GT(gm->MONEY(), moneyBefore) << "struck enemies pay";
     EXPECT_TRUE(strike->enemiesInRange.empty()) << "every struck enemy left the list when destroyed";
+}
+
+TEST_F(Lightning, AStruckEnemyLeavesItsLightningAndItsValueRisingWhereItStood) {
+    StartWith(7);
+    GameObject& enemy = SpawnEnemyOn("1Enemy", Path({{-2, 0}, {11, 0}}));
+    ObjectRef ref(enemy);
+    button->Press();
+    Vec2 at;
+    while (ref.Alive() && Time::time() < 5) {
+        at = enemy.transform().position();
+        Frame();
+    }
+    ASSERT_FALSE(ref.Alive());
+    GameObject* bolt = GameObject::Find("ZeusEffect(Clone)");
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NEAR(Vec2::Distance(bolt->transform().position(), at), 0, 0.05f);
+    GameObject* popup = GameObject::Find("MONEYBonus(Clone)");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetComponentInChildren<TextRenderer>()->text, "+10");
+    float y = popup->transform().position().y;
+    Frames(6);
+    EXPECT_NEAR(popup->transform().position().y - y, 3.5f * 6 / 60, 0.01f) << "drifts up 3.5 units a second";
 }
 
 TEST_F(Lightning, AWindowThatClosedDoesNotStrikeAgain) {

@@ -26,7 +26,7 @@ struct BoltSpot {
     const char* name;
     Vec2 at;
 };
-constexpr BoltSpot kBolts[] = {{"Bolt1", {-6, 1.5f}}, {"Bolt2", {0.5f, -2}}, {"Bolt3", {6.5f, 2.5f}}};
+constexpr BoltSpot kBolts[] = {{"Bolt1", {-6, 1.5f}}, {"Bolt2", {0.5f, -2}}, {"Bolt3", {6.5f, 1.5f}}};
 
 void Animate(GameObject& object, const std::string& controller) {
     AnimatorControllerLibrary::Loaded loaded = AnimatorControllerLibrary::Shared().Get(controller);
@@ -53,9 +53,9 @@ GameObject& FreeTag(Transform& button) {
 }
 
 // Hidden until the strike reveals it; the animator comes first so that the button's "On" lands
-// after the animator's own fresh start.
+// after the animator's own fresh start. It sits left of "NEXT WAVE", where no level has a slot.
 GameObject& CreateButton(Transform& hud) {
-    Button& button = ui::IconButton(ZeusWeapon::kButtonName, hud, {kBottomRight, {-90, 200}, {116, 116}}, "lightning");
+    Button& button = ui::IconButton(ZeusWeapon::kButtonName, hud, {kBottomRight, {-320, 100}, {104, 104}}, "lightning");
     GameObject& object = button.gameObject();
     object.SetActive(false);
     Animate(object, "ZeusBtn");
