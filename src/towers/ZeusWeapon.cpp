@@ -59,8 +59,11 @@ void ZeusWeapon::ZeusWeaponClicked() {
     Launch();
 }
 
+// An advertisement asked for in an earlier level may end after this level's strike was paid
+// with gems: the strike stays once per level.
 void ZeusWeapon::RewardedAdCallBack() {
     isClickRewardedAds = 0;
+    if (ZeusBtn && !ZeusBtn->interactable()) return;
     Launch();
 }
 

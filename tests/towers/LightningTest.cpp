@@ -66,7 +66,7 @@ struct Lightning : LevelFixture {
         flashAnimator = Animate(flash, "LightningStrike");
         strike = &flash.AddComponent<SupportAnimation>();
         strike->ZeusBtn_OrDropBombBtn = &zeus;
-        Frame();
+        Frames(2);  // the strike reveals the button, which starts a frame later
     }
 
     bool Shown(const GameObject* label) const { return label->activeSelf(); }
@@ -82,7 +82,6 @@ TEST_F(Lightning, SevenGemsPayForOneStrikeAndLockTheButton) {
     EXPECT_TRUE(Shown(weapon->Gems));
     EXPECT_FALSE(Shown(weapon->Free));
     EXPECT_TRUE(button->interactable());
-    Frame();
     EXPECT_EQ(buttonAnimator->stateName(), "On") << "revealed with its entrance";
 
     button->Press();
@@ -207,9 +206,12 @@ TEST_F(Lightning, AWindowThatClosedDoesNotStrikeAgain) {
     RunFor(4);
     ASSERT_FALSE(ZeusWeapon::isTapZeus);
     SpawnEnemies("1Enemy", 2);
-    weapon->RewardedAdCallBack();  // a late advertisement: the window's clock is not started over
+    ASSERT_EQ(flashAnimator->stateName(), "Off");
+    weapon->RewardedAdCallBack();  // a late advertisement asked for in an earlier level
     RunFor(1.5);
     EXPECT_EQ(gm->KillInLevel(), 0);
+    EXPECT_EQ(flashAnimator->stateName(), "Off") << "no second strike";
+    EXPECT_EQ(ZeusWeapon::isClickRewardedAds, 0);
 }
 
 }  // namespace
