@@ -8,8 +8,6 @@
 #include <set>
 #include <string>
 
-#include "support/TempFolder.h"
-
 namespace {
 
 // The software renderer and no sound device, so every machine draws the same; the desktop
@@ -34,8 +32,8 @@ std::size_t SampledColours(const std::string& png) {
 }
 
 TEST(WindowRun, ScreenshotsOfTheMenuAndALevelAreNotBlank) {
-    holdout::testing::TempFolder folder;  // other builds on this machine run the same test
-    std::filesystem::path dir = folder.path();
+    auto dir = std::filesystem::temp_directory_path() / "holdout-window-run";
+    std::filesystem::create_directories(dir);
     for (const char* scene : {"GameMenu", "1"}) {
         std::string shot = (dir / (std::string("scene-") + scene + ".png")).string();
         std::filesystem::remove(shot);
@@ -44,6 +42,7 @@ TEST(WindowRun, ScreenshotsOfTheMenuAndALevelAreNotBlank) {
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_GT(SampledColours(shot), 10u) << scene;
     }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
