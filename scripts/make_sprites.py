@@ -182,6 +182,11 @@ def effects():
                               '<circle cx="64" cy="64" r="60" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="3" stroke-dasharray="10 8"/>',
                               defs=glow("g", "#ffffff", "#ffffff")))
     write("effects/lightning", svg('<polygon points="80,0 36,70 62,70 44,128 96,48 68,48 88,0" fill="#fff3bf" stroke="#fab005" stroke-width="5"/>'))
+    # The lightning strike's flash over the whole field: bright in the middle, a veil at the edges.
+    write("effects/flash", svg('<rect width="160" height="90" fill="url(#g)"/>', 160, 90,
+                               '<radialGradient id="g" cx="0.5" cy="0.5" r="0.7">'
+                               '<stop offset="0" stop-color="#fffbe6" stop-opacity="0.7"/>'
+                               '<stop offset="1" stop-color="#fff3bf" stop-opacity="0.2"/></radialGradient>'))
     write("effects/range", svg('<circle cx="64" cy="64" r="61" fill="#ffffff" fill-opacity="0.12" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3"/>'))
 
 

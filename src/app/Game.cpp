@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/AdServicesSetup.h"
 #include "app/Dump.h"
 #include "app/EngineSetup.h"
 #include "app/DriverHost.h"
@@ -18,6 +19,7 @@
 #include "platform/store/ProfileLocation.h"
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
+#include "towers/RewardedAdGate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -152,6 +154,7 @@ int RunGame(const LaunchOptions& options) {
     Engine engine;
     if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
+    std::unique_ptr<RewardedAdGate> adGate = UseAdServices(engine, options.ads);
     return options.headless ? RunHeadless(engine, options) : RunInWindow(engine, options);
 }
 

@@ -106,7 +106,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
            "               [--seed N] [--ads none|simulated] [--seconds S [--screenshot FILE]]\n"
-           "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N]\n"
+           "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
            "               [--dt SECONDS] (--seconds S | --frames N) [--script FILE] [--dump FILE]\n"
            "       holdout --profile FILE --print-profile\n";
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -17,14 +18,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 struct LevelRun : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("holdout-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    testing::TempFolder dir;  // a folder of its own: other builds on this machine run the same tests
+    std::string Path(const std::string& name) const { return (fs::path(dir.path()) / name).string(); }
 
     // Runs `args` with a script of `lines`; fails the test when the run fails.
     void Run(const std::string& args, const std::string& lines, const std::string& environment = "") {
@@ -114,7 +109,7 @@ TEST_F(LevelRun, MenuPausesAndReplayStartsTheLevelAgain) {
 }
 
 TEST_F(LevelRun, ABadLevelFileIsNamedAndLeadsBackToTheMenu) {
-    fs::path assets = dir / "assets";
+    fs::path assets = Path("assets");
     fs::create_directories(assets / "levels");
     for (const fs::directory_entry& e : fs::directory_iterator(HOLDOUT_ASSET_DIR))
         if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), assets / e.path().filename());
@@ -126,6 +121,26 @@ TEST_F(LevelRun, ABadLevelFileIsNamedAndLeadsBackToTheMenu) {
     EXPECT_NE(shown.find("level03.json"), std::string::npos) << shown;
     EXPECT_NE(shown.find("MONEYLevel"), std::string::npos) << shown;
     EXPECT_EQ(Dump("menu.json")["scene"], "GameMenu");
+}
+
+// Without gems the button shows only where an advertisement can pay for the strike.
+TEST_F(LevelRun, SimulatedAdsOfferTheLightningForFreeAndTheStrikeKills) {
+    Run("--set Gems=0 --scene 1 --seconds 2", "1g dump " + Path("standin.json") + "\n");
+    EXPECT_EQ(Object(Dump("standin.json"), "ZeusBtn"), nullptr) << "the stand-in never has an advertisement ready";
+
+    Run("--ads simulated --set Gems=0 --scene 1 --seconds 16",
+        "9g dump " + Path("offer.json") + "\n"
+        "9g click ZeusBtn\n"
+        "15g dump " + Path("struck.json") + "\n");
+    json offer = Dump("offer.json");
+    ASSERT_NE(Object(offer, "ZeusBtn"), nullptr);
+    EXPECT_EQ((*Object(offer, "ZeusBtn"))["interactable"], true);
+    EXPECT_NE(Object(offer, "Free"), nullptr);
+    EXPECT_EQ(Object(offer, "Gems"), nullptr);
+    json struck = Dump("struck.json");
+    EXPECT_EQ((*Object(struck, "ZeusBtn"))["interactable"], false);
+    EXPECT_GT(struck["profile"]["CountAllEnemiesIsKilled"], 0);
+    EXPECT_EQ(struck["profile"]["Gems"], 0);
 }
 
 }  // namespace

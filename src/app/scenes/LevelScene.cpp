@@ -4,6 +4,7 @@
 
 #include "app/scenes/GateCanvas.h"
 #include "app/scenes/LevelHud.h"
+#include "app/scenes/LevelLightning.h"
 #include "app/scenes/LevelLoadFailure.h"
 #include "app/scenes/LevelPanels.h"
 #include "app/scenes/LevelWorld.h"
@@ -88,6 +89,7 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
     LevelPanels panels = CreateLevelPanels(scene, *hud.controls, grid);
     CreateGameManager(scene, level, hud, panels, grid);
     CreateSpawner(scene, level, hud, panels);
+    CreateLevelLightning(scene, hud.canvas->transform());
     WireMenuOpeners(scene, hud, panels);
     CreateGateCanvas(scene);
 }
