@@ -6,6 +6,7 @@
 #include "app/scenes/LevelHud.h"
 #include "app/scenes/LevelLoadFailure.h"
 #include "app/scenes/LevelPanels.h"
+#include "app/scenes/LevelSlots.h"
 #include "app/scenes/LevelWorld.h"
 #include "app/scenes/SceneSound.h"
 #include "enemies/SpawnerSetup.h"
@@ -14,9 +15,13 @@
 #include "level/LevelData.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "towers/TapLayers.h"
+#include "towers/TowerLayer.h"
 
 namespace holdout {
 namespace {
@@ -66,6 +71,14 @@ std::string CheckBelongs(const LevelLoad& load, int levelNumber) {
            ", the scene is level " + std::to_string(levelNumber);
 }
 
+// Range triggers sense enemies only; the background catcher senses nothing.
+void IsolateSensors() {
+    if (Physics2D* physics = Engine::Current().GetSystem<Physics2D>()) {
+        IsolateTowerRanges(*physics);
+        IsolateTapCatcher(*physics);
+    }
+}
+
 void CreateSpawner(Scene& scene, const LevelData& level, const LevelHud& hud, const LevelPanels& panels) {
     SpawnerSetup::Labels labels{hud.finalwave, hud.waveLabel, hud.waveMax, hud.timeBetween2Turn,
                                 hud.timeCount, hud.btn_NextWave, panels.panel_Victory};
@@ -81,12 +94,14 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
         return;
     }
     const LevelData& level = load.level;
+    IsolateSensors();
     CreateSoundManager(scene);
     CreateLevelCamera(scene);
-    GameObject* grid = CreateLevelWorld(scene, level);
-    LevelHud hud = CreateLevelHud(scene, level);
+    LevelWorld world = CreateLevelWorld(scene, level);
+    LevelHud hud = CreateLevelHud(scene, level, world.grid);
     LevelPanels panels = CreateLevelPanels(scene, *hud.controls);
-    CreateGameManager(scene, level, hud, panels, grid);
+    CreateGameManager(scene, level, hud, panels, world.grid);
+    CreateSlotControl(scene, world, hud.canvas->transform());
     CreateSpawner(scene, level, hud, panels);
     WireMenuOpeners(scene, hud, panels);
     CreateGateCanvas(scene);
