@@ -23,7 +23,7 @@ public:
         return s;
     }
     static constexpr KillSteps Bullet() { return Of({1, 2, 3, 4, 5, 6, 7}); }     // straight and area bullets
-    static constexpr KillSteps Shell() { return Of({1, 2, 3, 4, 6, 7}); }         // Canon shell: no payment
+    static constexpr KillSteps Shell() { return Of({1, 2, 3, 4, 5, 6, 7}); }      // Canon shell: pays like a bullet
     static constexpr KillSteps Beam() { return Of({2, 4, 5, 6, 7}); }             // electric beam
     static constexpr KillSteps Aura() { return Of({1, 2, 3, 4, 5, 6}); }          // aura towers
     static constexpr KillSteps Strike() { return Of({1, 2, 4, 5, 6, 7}); }        // the lightning strike

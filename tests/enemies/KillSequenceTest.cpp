@@ -71,7 +71,7 @@ TEST_F(Kills, NegativeDamageDoesNotHeal) {
 TEST_F(Kills, EachDealerRunsItsOwnSteps) {
     struct Case { const char* kind; KillSteps steps; int golems, mystics, money, levelKills, allKills; };
     for (Case c : {Case{"8Enemy", KillSteps::Bullet(), 1, 0, 80, 1, 1}, Case{"7Enemy", KillSteps::Aura(), 0, 1, 35, 0, 1},
-                   Case{"8Enemy", KillSteps::Beam(), 0, 0, 80, 1, 1}, Case{"7Enemy", KillSteps::Shell(), 0, 1, 0, 1, 1},
+                   Case{"8Enemy", KillSteps::Beam(), 0, 0, 80, 1, 1}, Case{"7Enemy", KillSteps::Shell(), 0, 1, 35, 1, 1},
                    Case{"1Enemy", KillSteps::Strike(), 0, 0, 10, 1, 1}}) {
         SCOPED_TRACE(c.kind);
         int golems = Stored("KillGolem"), mystics = Stored("KillMystic"), all = Stored("CountAllEnemiesIsKilled");
