@@ -10,6 +10,7 @@
 #include "towers/PanelTexts.h"
 #include "towers/PlaceTower.h"
 #include "towers/ScreenPlacement.h"
+#include "towers/ShootEnemies.h"
 #include "towers/TowerData.h"
 #include "towers/TowerPrice.h"
 
@@ -102,6 +103,8 @@ void Control::Build() {
 
 void Control::Upgrade(TowerData& data) {
     if (SoundManager* s = Sounds()) s->UpGradeSound();
+    // The old level's direction sprite goes before the new level's set takes over.
+    if (ShootEnemies* gun = data.gameObject().GetComponent<ShootEnemies>()) gun->Rotation_gun(-1);
     data.increaseLevel();
     gameManager->SetMONEY(gameManager->MONEY() - data.CurrentLevel().cost);
     ShowUpgradePrice(data);
