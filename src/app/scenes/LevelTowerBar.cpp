@@ -18,7 +18,8 @@ namespace {
 
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kButtonSize{104, 116};
+// Low enough to leave the slots nearest the bottom edge free for taps and drops.
+constexpr Vec2 kButtonSize{96, 100};
 constexpr Color kUnaffordable = Color::Rgb(90, 90, 90, 200);
 
 // "towers/machine_1": the first level's art of the type.
@@ -30,11 +31,11 @@ std::string Art(const TowerType& type) {
 
 GameObject& TowerButton(Transform& bar, const TowerType& type, GameObject* grid) {
     std::optional<int> price = BuildingPrice(type.templateName);
-    GameObject& button = ui::Panel("Gun" + std::to_string(type.number), bar, {kCentre, {0, kButtonSize.y / 2 + 12}, kButtonSize}, "ui/panel_dark");
-    ui::Panel("Art_off", button.transform(), {kCentre, {0, 14}, {82, 82}}, Art(type), kUnaffordable);
-    GameObject& art = ui::Panel("Art", button.transform(), {kCentre, {0, 14}, {82, 82}}, Art(type));
-    ui::Panel("Coin", button.transform(), {{0.5f, 0}, {-30, 17}, {24, 24}}, "icons/coin");
-    ui::Text("Cost", button.transform(), {{0.5f, 0}, {12, 17}, {64, 30}}, price ? std::to_string(*price) : "-", 24, ui::kGold);
+    GameObject& button = ui::Panel("Gun" + std::to_string(type.number), bar, {kCentre, {0, kButtonSize.y / 2 + 6}, kButtonSize}, "ui/panel_dark");
+    ui::Panel("Art_off", button.transform(), {kCentre, {0, 13}, {70, 70}}, Art(type), kUnaffordable);
+    GameObject& art = ui::Panel("Art", button.transform(), {kCentre, {0, 13}, {70, 70}}, Art(type));
+    ui::Panel("Coin", button.transform(), {{0.5f, 0}, {-26, 15}, {22, 22}}, "icons/coin");
+    ui::Text("Cost", button.transform(), {{0.5f, 0}, {12, 15}, {60, 28}}, price ? std::to_string(*price) : "-", 22, ui::kGold);
 
     UpdateGun& lit = button.AddComponent<UpdateGun>();
     lit.tower = &art;
