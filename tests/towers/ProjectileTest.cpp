@@ -8,6 +8,7 @@
 #include "towers/BulletParabol.h"
 #include "towers/DamageTable.h"
 #include "towers/TowerFixture.h"
+#include "towers/TowerTypes.h"
 
 namespace holdout::testing {
 namespace {
@@ -31,6 +32,9 @@ struct Projectiles : TowerFixture {
 TEST(DamageTableRows, DamageIsTheMultiplierTimesTheBaseTruncatedInSinglePrecision) {
     auto db = ProfileDatabase::OpenInMemory();
     ProfileStore::Install(*db);
+    // Before the shop has written a type's keys its multipliers read as 1.
+    EXPECT_EQ(TableDamage("Bullet8_level2(Clone)", 33), 27);
+    EXPECT_FLOAT_EQ(IntervalFactor(8), 1);
     struct Case { const char* name; const char* key; float factor; int damage; };
     for (Case c : {Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1, 8}, Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1.25f, 10},
                    Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1.5f, 12}, Case{"Bullet1_Level1(Clone)", "Machine1Damage", 1.6f, 12},
@@ -142,14 +146,16 @@ TEST_F(Projectiles, AShellBlastsItsTriggerUnlessAnEnemyLeftItLastAndAShellKillPa
     }
 }
 
+// The flag is seen through its effect: the enemy is gone by the end of its kill frame, and only a
+// marked one leaves its two children behind.
 TEST_F(Projectiles, OnlyTheBulletsAndTheShellMarkASplittingEnemyToSplit) {
-    struct Case { const char* dealer; int killed; };
-    for (Case c : {Case{"straight", 1}, Case{"area", 1}, Case{"shell", 1}, Case{"beam", 0}}) {
+    struct Case { const char* dealer; std::size_t children; };
+    for (Case c : {Case{"straight", 2}, Case{"area", 2}, Case{"shell", 2}, Case{"beam", 0}}) {
         SCOPED_TRACE(c.dealer);
         GameObject& enemy = Standing("9Enemy", {1.5f, 0});
         Frame();
         SetHealth(enemy, 1);
-        OnDesTroyOtoBoom* split = enemy.GetComponent<OnDesTroyOtoBoom>();
+        ObjectRef ref(enemy);
         std::string dealer = c.dealer;
         if (dealer == "straight") Fire<BulletBehavior>("Bullet1_Level1", {0, 0}, enemy);
         if (dealer == "area") Fire<BulletArea>("Bullet10_level1", {0, 0}, enemy);
@@ -162,13 +168,30 @@ TEST_F(Projectiles, OnlyTheBulletsAndTheShellMarkASplittingEnemyToSplit) {
             electric.Aim(enemy, {0, 0}, {1.5f, 0});
         }
         int steps = 0;
-        while (!enemy.destroyPending() && steps++ < 60) Frame();
-        ASSERT_TRUE(enemy.destroyPending());
-        EXPECT_EQ(split->Killed, c.killed);
+        while (ref.Alive() && steps++ < 60) Frame();
+        ASSERT_FALSE(ref.Alive());
+        EXPECT_EQ(CountNamed("9MiniEnemy(Clone)"), c.children);
         RunFor(0.5);  // the children of a split walk off; let everything settle
         for (GameObject* e : GameObject::FindGameObjectsWithTag("Enemy")) Pool::Current().Release(*e);
         Frame();
     }
+}
+
+TEST_F(Projectiles, AnAreaKillBesideASplittingTargetCountsOnceAndLeavesTheTargetWhole) {
+    GameObject& target = Standing("9Enemy", {2, 0});
+    GameObject& beside = Standing("3Enemy", {2.4f, 0.3f});
+    Frame();
+    SetHealth(target, 1000);
+    SetHealth(beside, 1);
+    int all = ProfileStore::ReadInt("CountAllEnemiesIsKilled"), kills = gm->KillInLevel();
+    ObjectRef besideRef(beside);
+    Fire<BulletArea>("Bullet10_level1", {0, 0}, target);
+    RunFor(0.4);
+    EXPECT_FALSE(besideRef.Alive());
+    EXPECT_FLOAT_EQ(Health(target), 880);
+    EXPECT_EQ(target.GetComponent<OnDesTroyOtoBoom>()->Killed, 0);
+    EXPECT_EQ(ProfileStore::ReadInt("CountAllEnemiesIsKilled") - all, 1);
+    EXPECT_EQ(gm->KillInLevel() - kills, 1);
 }
 
 TEST_F(Projectiles, APooledProjectileStartsEveryLifeAfresh) {

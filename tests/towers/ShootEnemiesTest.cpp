@@ -51,6 +51,20 @@ TEST_F(Targeting, TheTargetIsKeptWhileANearerEnemyEntersUntilItLeaves) {
     EXPECT_TRUE(tower.enemiesInRange.empty());
 }
 
+TEST_F(Targeting, ATowerTakenBackFromThePoolForgetsItsOldTarget) {
+    ShootEnemies& tower = Tower();
+    GameObject& enemy = Standing("1Enemy", {-1, 0});
+    Frames(2);
+    ASSERT_EQ(tower.target.Get(), &enemy);
+    Pool::Current().Release(tower.gameObject());  // sold
+    Frame();
+    ShootEnemies& again = Tower("Tower1_Machine", {12, 0});  // rebuilt far from the enemy
+    ASSERT_EQ(&again, &tower);
+    Frames(2);
+    EXPECT_FALSE(again.target);
+    EXPECT_TRUE(again.enemiesInRange.empty());
+}
+
 TEST_F(Targeting, GameOverStopsTheShotsButNotTheAimOrTheTimer) {
     ShootEnemies& tower = Tower();
     GameObject& enemy = Standing("1Enemy", {-1, 0});
