@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/store/ProfileStore.h"
 
@@ -23,6 +24,10 @@ nlohmann::ordered_json DescribeObject(const GameObject& o) {
     j["name"] = o.name();
     j["active"] = o.activeInHierarchy();
     j["position"] = {p.x, p.y};
+    if (const RectTransform* rect = o.GetComponent<RectTransform>()) {
+        Vec2 c = rect->ScreenRect().centre();
+        j["screen"] = {c.x, c.y};  // where a UI object shows: pixels from the bottom-left
+    }
     if (const Label* label = o.GetComponent<Label>()) j["text"] = label->text;
     if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
     return j;

@@ -7,6 +7,7 @@
 #include "platform/store/ProfileAutosave.h"
 #include "platform/templates/Pool.h"
 #include "platform/tween/TweenSystem.h"
+#include "towers/TapLayers.h"
 
 namespace holdout {
 
@@ -14,7 +15,7 @@ void AddGameSystems(Engine& engine) {
     engine.AddSystem<ProfileAutosave>();
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<Physics2D>();
-    AddColliderRaycaster(engine);
+    AddColliderRaycaster(engine, PointerLayers());
     Pool& pool = engine.AddSystem<Pool>();
     pool.templates().LoadDirectory(AssetPath("templates"));  // a bad file is logged and left out
 }

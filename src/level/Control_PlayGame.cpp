@@ -1,11 +1,15 @@
 #include "level/Control_PlayGame.h"
 
 #include "level/LevelUi.h"
+#include "level/TowerBar.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
 
 namespace holdout {
+
+void Control_PlayGame::OnEnable() { ShowTowerBar(Gun_play, ProfileStore::ReadString("NumberGun")); }
 
 void Control_PlayGame::Start() {
     OnClick(btn_x2, [this] { DoubleSpeed(); });

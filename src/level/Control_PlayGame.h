@@ -1,6 +1,9 @@
 #pragma once
 // The HUD's play controls: double speed, normal speed, pause, resume and the settings button.
-// The result screens fold the speed buttons away when the level ends.
+// The result screens fold the speed buttons away when the level ends. When the controls are
+// enabled they show the tower bar's buttons of the loadout.
+
+#include <array>
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -11,6 +14,7 @@ class Button;
 
 class Control_PlayGame final : public Component {
 public:
+    void OnEnable() override;
     void Start() override;
 
     // Speed buttons to size 0 at once: nothing is left to speed up or pause.
@@ -23,6 +27,7 @@ public:
     Ref<Button> btn_play;  // resume, shown while paused
     Ref<Button> btn_Setting;
     ObjectRef panel_Setting;
+    std::array<ObjectRef, 10> Gun_play;  // the tower bar's buttons, tower n at n - 1
 
 private:
     void SetSpeedButtonsSize(float size);

@@ -1,5 +1,6 @@
 #include "app/scenes/LevelHud.h"
 
+#include "app/scenes/LevelTowerBar.h"
 #include "app/scenes/UiParts.h"
 #include "level/Control_PlayGame.h"
 #include "level/LevelData.h"
@@ -54,7 +55,7 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
 }
 
 // Each pair lies on one spot: normal speed over double speed, resume over pause.
-void AddPlayControls(LevelHud& hud, Transform& canvas) {
+void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
     Control_PlayGame& controls = canvas.gameObject().AddComponent<Control_PlayGame>();
     controls.btn_x2 = &ui::IconButton("btn_x2", canvas, {kTopRight, {-270, -46}, {72, 72}}, "speed");
     controls.btn_x1 = &ui::IconButton("btn_x1", canvas, {kTopRight, {-270, -46}, {72, 72}}, "play", "ui/button_green");
@@ -63,20 +64,23 @@ void AddPlayControls(LevelHud& hud, Transform& canvas) {
     controls.btn_Setting = &ui::IconButton("btn_Setting", canvas, {kTopRight, {-110, -46}, {72, 72}}, "settings");
     controls.btn_x1->gameObject().SetActive(false);
     controls.btn_play->gameObject().SetActive(false);
+    CreateTowerBar(canvas, controls.Gun_play, grid);
     hud.controls = &controls;
     hud.btn_Menu = &ui::IconButton("btn_Menu", canvas, {kTopRight, {-40, -46}, {64, 64}}, "back", "ui/button_red");
 }
 
 }  // namespace
 
-LevelHud CreateLevelHud(Scene& scene, const LevelData& level) {
+LevelHud CreateLevelHud(Scene& scene, const LevelData& level, GameObject* grid) {
     LevelHud hud;
     GameObject& canvas = CreateCanvas(scene, "HUD");
+    canvas.SetActive(false);  // the play controls wake once the tower bar is in place
     hud.canvas = &canvas;
     AddCounters(hud, canvas.transform());
     AddWaveBoard(hud, canvas.transform(), level);
     AddWaveControls(hud, canvas.transform());
-    AddPlayControls(hud, canvas.transform());
+    AddPlayControls(hud, canvas.transform(), grid);
+    canvas.SetActive(true);
     return hud;
 }
 

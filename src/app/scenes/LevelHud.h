@@ -1,7 +1,8 @@
 #pragma once
 // The level's HUD canvas: money, health, score, waves (or the kill target), the final-wave
 // notice, level and difficulty, the kill count and clock where the level has them, the
-// between-waves countdown, the next-wave button, the play controls and the menu button.
+// between-waves countdown, the next-wave button, the play controls, the menu button and the
+// tower bar.
 
 namespace holdout {
 
@@ -24,6 +25,7 @@ struct LevelHud {
     Control_PlayGame* controls = nullptr;
 };
 
-LevelHud CreateLevelHud(Scene& scene, const LevelData& level);
+// `grid` is the placement grid the tower bar shows while a tower is dragged (may be null).
+LevelHud CreateLevelHud(Scene& scene, const LevelData& level, GameObject* grid);
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include "app/scenes/LevelLightning.h"
 #include "app/scenes/LevelLoadFailure.h"
 #include "app/scenes/LevelPanels.h"
+#include "app/scenes/LevelSlots.h"
 #include "app/scenes/LevelWorld.h"
 #include "app/scenes/SceneSound.h"
 #include "enemies/SpawnerSetup.h"
@@ -15,9 +16,13 @@
 #include "level/LevelData.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "towers/TapLayers.h"
+#include "towers/TowerLayer.h"
 
 namespace holdout {
 namespace {
@@ -67,6 +72,14 @@ std::string CheckBelongs(const LevelLoad& load, int levelNumber) {
            ", the scene is level " + std::to_string(levelNumber);
 }
 
+// Range triggers sense enemies only; the background catcher senses nothing.
+void IsolateSensors() {
+    if (Physics2D* physics = Engine::Current().GetSystem<Physics2D>()) {
+        IsolateTowerRanges(*physics);
+        IsolateTapCatcher(*physics);
+    }
+}
+
 void CreateSpawner(Scene& scene, const LevelData& level, const LevelHud& hud, const LevelPanels& panels) {
     SpawnerSetup::Labels labels{hud.finalwave, hud.waveLabel, hud.waveMax, hud.timeBetween2Turn,
                                 hud.timeCount, hud.btn_NextWave, panels.panel_Victory};
@@ -82,12 +95,14 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
         return;
     }
     const LevelData& level = load.level;
+    IsolateSensors();
     CreateSoundManager(scene);
     CreateLevelCamera(scene);
-    GameObject* grid = CreateLevelWorld(scene, level);
-    LevelHud hud = CreateLevelHud(scene, level);
-    LevelPanels panels = CreateLevelPanels(scene, *hud.controls, grid);
-    CreateGameManager(scene, level, hud, panels, grid);
+    LevelWorld world = CreateLevelWorld(scene, level);
+    LevelHud hud = CreateLevelHud(scene, level, world.grid);
+    LevelPanels panels = CreateLevelPanels(scene, *hud.controls, world.grid);
+    CreateGameManager(scene, level, hud, panels, world.grid);
+    CreateSlotControl(scene, world, hud.canvas->transform());
     CreateSpawner(scene, level, hud, panels);
     CreateLevelLightning(scene, hud.canvas->transform());
     WireMenuOpeners(scene, hud, panels);

@@ -9,9 +9,14 @@
 #include "level/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "towers/DelPanel.h"
+#include "towers/PlaceTower.h"
+#include "towers/Slot.h"
+#include "towers/TapLayers.h"
 
 namespace holdout {
 namespace {
@@ -22,6 +27,7 @@ constexpr int kPath = -20;
 constexpr int kSlot = -10;
 constexpr float kPathWidth = 1.1f;
 constexpr float kSlotSize = 1.25f;
+constexpr Vec2 kGroundSize{24, 13.5f};
 
 SpriteRenderer& Sprite(Scene& scene, Transform& parent, const std::string& name, const std::string& sprite, Vec2 at,
                        Vec2 size, int order) {
@@ -48,13 +54,29 @@ void DrawPaths(Scene& scene, const LevelData& level) {
     }
 }
 
-void PlaceSlots(Scene& scene, const LevelData& level) {
+// The marker takes the taps through its drop target's collider, which lies on it.
+std::vector<GameObject*> PlaceSlots(Scene& scene, const LevelData& level) {
     GameObject& slots = scene.CreateObject("Slots");
+    std::vector<GameObject*> markers;
     for (std::size_t i = 0; i < level.slots.size(); ++i) {
-        SpriteRenderer& slot = Sprite(scene, slots.transform(), "Slot" + std::to_string(i + 1), "world/slot", level.slots[i], {kSlotSize, kSlotSize}, kSlot);
-        slot.gameObject().SetTag("Slot");
-        slot.gameObject().AddComponent<CircleCollider2D>(kSlotSize / 2).SetTrigger(true);
+        GameObject& marker = Sprite(scene, slots.transform(), "Slot" + std::to_string(i + 1), "world/slot", level.slots[i], {kSlotSize, kSlotSize}, kSlot).gameObject();
+        marker.SetTag("Slot");
+        marker.AddComponent<PlaceTower>().index = static_cast<int>(i);
+        GameObject& drop = scene.CreateObject("SlotUI", &marker.transform());
+        drop.AddComponent<CircleCollider2D>(kSlotSize / 2).SetTrigger(true);
+        drop.AddComponent<Slot>().value = static_cast<int>(i);
+        markers.push_back(&marker);
     }
+    return markers;
+}
+
+// Under everything else that takes the pointer, so it is created before them.
+DelPanel& CreateGround(Scene& scene) {
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.SetLayer(kTapCatcherLayer);
+    Sprite(scene, ground.transform(), "Grass", "world/grass", {}, kGroundSize, kGround);
+    ground.AddComponent<BoxCollider2D>(kGroundSize).SetTrigger(true);
+    return ground.AddComponent<DelPanel>();
 }
 
 GameObject* CreateGrid(Scene& scene, const LevelData& level) {
@@ -78,12 +100,13 @@ void CreateLevelCamera(Scene& scene) {
     camera.AddComponent<CameraShake>();
 }
 
-GameObject* CreateLevelWorld(Scene& scene, const LevelData& level) {
-    GameObject& ground = scene.CreateObject("Ground");
-    Sprite(scene, ground.transform(), "Grass", "world/grass", {}, {24, 13.5f}, kGround);
+LevelWorld CreateLevelWorld(Scene& scene, const LevelData& level) {
+    LevelWorld world;
+    world.catcher = &CreateGround(scene);
     DrawPaths(scene, level);
-    PlaceSlots(scene, level);
-    return CreateGrid(scene, level);
+    world.slots = PlaceSlots(scene, level);
+    world.grid = CreateGrid(scene, level);
+    return world;
 }
 
 }  // namespace holdout

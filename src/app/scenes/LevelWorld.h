@@ -1,15 +1,24 @@
 #pragma once
-// The level's world: the fitted, shaking main camera, the ground, the paths drawn along their
-// waypoints, the tower slots and the placement grid overlay.
+// The level's world: the fitted, shaking main camera, the ground (which catches the taps nothing
+// else takes), the paths drawn along their waypoints, the tower slots and the placement grid
+// overlay.
+
+#include <vector>
 
 namespace holdout {
 
+class DelPanel;
 class GameObject;
 class Scene;
 struct LevelData;
 
+struct LevelWorld {
+    DelPanel* catcher = nullptr;
+    std::vector<GameObject*> slots;  // the slot markers, each with its drop target as first child
+    GameObject* grid = nullptr;      // the grid overlay (inactive), or null when the level has none
+};
+
 void CreateLevelCamera(Scene& scene);
-// Returns the grid overlay (inactive), or null when the level has none.
-GameObject* CreateLevelWorld(Scene& scene, const LevelData& level);
+LevelWorld CreateLevelWorld(Scene& scene, const LevelData& level);
 
 }  // namespace holdout

@@ -22,12 +22,14 @@ struct Tappable : Component, PointerClickHandler {
     void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
 
+constexpr int kSensorLayer = 9;  // triggers that only sense the world, never the pointer
+
 struct WorldPointer : testing::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         AddHeadlessFrontEnd(engine);
         engine.AddSystem<Physics2D>();
-        AddColliderRaycaster(engine);
+        AddColliderRaycaster(engine, ~(1u << kSensorLayer));
         scene->CreateObject("Main Camera").AddComponent<Camera>();
     }
     Tappable& Slot(const char* name, Vec2 at) {
@@ -46,6 +48,17 @@ TEST_F(WorldPointer, ACollidersObjectTakesTheTapWhereNoUiIs) {
     EXPECT_EQ(input.Click(right.gameObject()), "");
     EXPECT_EQ(right.clicks, 1);
     EXPECT_EQ(left.clicks, 0);
+}
+
+TEST_F(WorldPointer, ASensorOnAMaskedLayerLetsTheTapThroughToTheSlotBelow) {
+    Tappable& slot = Slot("Slot", {0, 0});
+    Tappable& sensor = Slot("Range", {0.3f, 0});  // newer, so it would be on top
+    sensor.gameObject().SetLayer(kSensorLayer);
+    Frame();
+    InputDriver input(*engine.GetSystem<EventSystem>());
+    EXPECT_EQ(input.Click(slot.gameObject()), "");
+    EXPECT_EQ(slot.clicks, 1);
+    EXPECT_EQ(sensor.clicks, 0);
 }
 
 TEST_F(WorldPointer, UiAboveTheColliderKeepsThePointer) {

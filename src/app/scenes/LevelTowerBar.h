@@ -1,0 +1,16 @@
+#pragma once
+// The tower bar at the bottom of the level's HUD: a button per tower type with the tower's art
+// and its building price, dragged onto a slot to build. The play controls show the loadout's.
+
+#include <array>
+
+#include "platform/core/ObjectRef.h"
+
+namespace holdout {
+
+class Transform;
+
+// Returns the bar; `buttons[n - 1]` is tower n's button.
+GameObject& CreateTowerBar(Transform& hud, std::array<ObjectRef, 10>& buttons, GameObject* grid);
+
+}  // namespace holdout

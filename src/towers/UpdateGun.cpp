@@ -1,0 +1,14 @@
+#include "towers/UpdateGun.h"
+
+#include "level/GameManagerBehavior.h"
+#include "level/LevelUi.h"
+#include "platform/core/GameObject.h"
+
+namespace holdout {
+
+void UpdateGun::Update() {
+    if (!gameManager) gameManager = GameManagerBehavior::Find();  // the HUD is built before the level state
+    if (const GameManagerBehavior* state = gameManager.Get()) SetShown(tower.Get(), state->MONEY() >= valueGun);
+}
+
+}  // namespace holdout
