@@ -272,6 +272,125 @@ def icons():
         write(f"icons/{name}", svg(path))
 
 
+def hill(x, y, w, h, color):
+    return f'<ellipse cx="{x}" cy="{y}" rx="{w}" ry="{h}" fill="{color}"/>'
+
+
+def tree_at(x, y, r, leaf="#2f9e44"):
+    return (f'<ellipse cx="{x}" cy="{y + r * 1.4:.0f}" rx="{r * 0.9:.0f}" ry="{r * 0.25:.0f}" fill="#000" fill-opacity="0.2"/>'
+            f'<rect x="{x - r * 0.18:.0f}" y="{y + r * 0.5:.0f}" width="{r * 0.36:.0f}" height="{r * 0.9:.0f}" fill="#8b5a2b" stroke="{INK}" stroke-width="3"/>'
+            f'<circle cx="{x}" cy="{y}" r="{r}" fill="{leaf}" stroke="{INK}" stroke-width="4"/>'
+            f'<circle cx="{x - r * 0.35:.0f}" cy="{y - r * 0.35:.0f}" r="{r * 0.3:.0f}" fill="#fff" fill-opacity="0.18"/>')
+
+
+def pine_at(x, y, h, leaf="#2b8a3e"):
+    return (f'<rect x="{x - 5}" y="{y + h * 0.35:.0f}" width="10" height="{h * 0.3:.0f}" fill="#6b4423" stroke="{INK}" stroke-width="3"/>'
+            f'<polygon points="{x},{y - h * 0.6:.0f} {x - h * 0.35:.0f},{y + h * 0.38:.0f} {x + h * 0.35:.0f},{y + h * 0.38:.0f}" fill="{leaf}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+
+
+def rock_at(x, y, r, color="#adb5bd"):
+    return (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.65:.0f}" fill="{color}" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="{x - r * 0.3:.0f}" cy="{y - r * 0.25:.0f}" rx="{r * 0.3:.0f}" ry="{r * 0.15:.0f}" fill="#fff" fill-opacity="0.35"/>')
+
+
+def house_at(x, y):
+    return (f'<rect x="{x - 34}" y="{y - 20}" width="68" height="50" fill="#e9c46a" stroke="{INK}" stroke-width="4"/>'
+            f'<polygon points="{x - 44},{y - 18} {x},{y - 56} {x + 44},{y - 18}" fill="#c0392b" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<rect x="{x - 10}" y="{y + 4}" width="20" height="26" fill="#6b4423" stroke="{INK}" stroke-width="3"/>')
+
+
+def flowers(x0, x1, seed, count, colors=("#fff3bf", "#ffc9c9", "#e5dbff"), y0=40, y1=680):
+    out = ""
+    for i in range(count):
+        x = x0 + (i * 97 + seed * 31) % max(1, x1 - x0)
+        y = y0 + (i * 173 + seed * 57) % (y1 - y0)
+        out += f'<circle cx="{x}" cy="{y}" r="4" fill="{colors[i % len(colors)]}"/>'
+    return out
+
+
+def menus():
+    # The title's backdrop: sky, hills and the meadow road the towers hold.
+    sky = shade("sky", "#74c0fc", "#d0ebff") + shade("field", "#8ce99a", "#5c940d")
+    body = ('<rect width="1280" height="720" fill="url(#sky)"/>'
+            '<circle cx="1080" cy="120" r="70" fill="#ffe066"/><circle cx="1080" cy="120" r="96" fill="#ffe066" fill-opacity="0.25"/>'
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{w}" ry="{w * 0.35:.0f}" fill="#fff" fill-opacity="0.85"/>'
+                      for x, y, w in [(200, 110, 90), (270, 90, 70), (640, 70, 80), (700, 95, 60), (880, 150, 70)])
+            + hill(260, 470, 520, 170, "#69db7c") + hill(1040, 480, 560, 190, "#51cf66")
+            + '<rect y="430" width="1280" height="290" fill="url(#field)"/>'
+            '<path d="M-20 700 C300 620 380 520 640 520 C900 520 980 470 1300 450 L1300 500 C1000 520 940 580 640 590 C380 600 320 690 120 740 Z" '
+            'fill="#d8b27a" stroke="#a9844a" stroke-width="6"/>'
+            + "".join(tree_at(x, y, r) for x, y, r in [(90, 440, 46), (170, 470, 36), (1190, 430, 50), (1110, 470, 34), (470, 440, 30)])
+            + flowers(0, 1280, 3, 50, y0=450, y1=715))
+    write("menu/title_bg", svg(body, 1280, 720, sky))
+
+    # The level map: meadow, forest, dunes and snow from left to right, with a river to cross.
+    w, h = 3840, 720
+    biomes = [(-60, 1500, "#8ce99a", "#51cf66"), (1400, 2350, "#69db7c", "#2f9e44"), (2250, 3250, "#ffe8a3", "#e9c46a"),
+              (3150, 3840, "#f1f3f5", "#ced4da")]
+    ground = "".join(shade(f"land{i}", top, bottom) for i, (_, _, top, bottom) in enumerate(biomes))
+    # Each region overlaps the one before it with a wavy left edge.
+    land = "".join(f'<path d="M{x0} 0 H{x1} V{h} H{x0} ' + "".join(f'Q{x0 + (40 if k % 2 else -40)} {h - 90 * k - 45} {x0} {h - 90 * (k + 1)} ' for k in range(8))
+                   + f'Z" fill="url(#land{i})"/>' for i, (x0, x1, _, _) in enumerate(biomes))
+    body = (land
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.5:.0f}" fill="#fff" fill-opacity="0.12"/>'
+                      for x, y, r in [(300, 560, 160), (800, 170, 200), (1900, 560, 180), (2700, 200, 220), (3500, 520, 180)])
+            + '<path d="M1180 -10 C1120 160 1300 300 1220 420 C1150 540 1260 640 1230 730 L1310 730 C1340 640 1230 540 1300 420 C1380 300 1200 160 1260 -10 Z" '
+            'fill="#4dabf7" stroke="#1c7ed6" stroke-width="6"/>'
+            + flowers(0, 1150, 1, 90) + flowers(1300, 2300, 2, 40, ("#d3f9d8", "#b2f2bb"))
+            + "".join(tree_at(x, y, r) for x, y, r in [(60, 90, 40), (140, 640, 44), (420, 620, 36), (720, 80, 42), (960, 650, 40),
+                                                       (1050, 90, 34), (1400, 630, 38), (1500, 80, 40)])
+            + "".join(pine_at(x, y, hh) for x, y, hh in [(1600, 640, 110), (1700, 90, 120), (1800, 660, 100), (1960, 70, 110),
+                                                        (2060, 640, 120), (2160, 100, 100), (1880, 360, 90)])
+            + house_at(560, 110) + house_at(320, 80)
+            + "".join(rock_at(x, y, r, "#d4a373") for x, y, r in [(2450, 110, 36), (2600, 640, 44), (2800, 90, 30), (3000, 650, 40)])
+            + "".join(f'<path d="M{x} {y} q20 -40 40 0 q20 -30 40 0" fill="#40c057" stroke="{INK}" stroke-width="3"/>'
+                      for x, y in [(2380, 650), (2700, 120), (2920, 600)])
+            + "".join(pine_at(x, y, hh, "#e7f5ff") for x, y, hh in [(3380, 90, 110), (3500, 650, 120), (3650, 80, 100), (3760, 640, 110)])
+            + "".join(rock_at(x, y, r) for x, y, r in [(3300, 640, 40), (3600, 360, 30), (3720, 110, 36)]))
+    write("menu/map", svg(body, w, h, ground))
+
+    write("menu/route_dot", svg('<circle cx="16" cy="18" r="11" fill="#000" fill-opacity="0.2"/>'
+                                '<circle cx="16" cy="15" r="11" fill="#fff3bf" stroke="#a9844a" stroke-width="4"/>', 32, 32))
+    write("menu/level_node", svg('<ellipse cx="64" cy="116" rx="44" ry="9" fill="#000" fill-opacity="0.25"/>'
+                                 f'<circle cx="64" cy="62" r="54" fill="url(#rim)" stroke="{INK}" stroke-width="6"/>'
+                                 f'<circle cx="64" cy="62" r="40" fill="url(#wood)" stroke="{INK}" stroke-width="4"/>'
+                                 '<ellipse cx="50" cy="36" rx="20" ry="9" fill="#fff" fill-opacity="0.35"/>',
+                                 defs=shade("rim", "#ffe066", "#e67700") + shade("wood", "#d9480f", "#862e0c")))
+    write("menu/level_locked", svg('<ellipse cx="64" cy="116" rx="44" ry="9" fill="#000" fill-opacity="0.2"/>'
+                                   f'<circle cx="64" cy="62" r="54" fill="#adb5bd" stroke="{INK}" stroke-width="6"/>'
+                                   f'<circle cx="64" cy="62" r="40" fill="#868e96" stroke="{INK}" stroke-width="4"/>'))
+    write("menu/counter", svg('<rect x="4" y="8" width="248" height="68" rx="34" fill="#000" fill-opacity="0.25"/>'
+                              '<rect x="4" y="4" width="248" height="68" rx="34" fill="#1d2230" fill-opacity="0.85" stroke="#ffd43b" stroke-width="4"/>',
+                              256, 80))
+    for name, top, bottom in [("red", "#ff8787", "#c92a2a"), ("blue", "#74c0fc", "#1c7ed6"), ("green", "#69db7c", "#2b8a3e")]:
+        write(f"menu/button_round_{name}", svg(f'<circle cx="64" cy="68" r="56" fill="#000" fill-opacity="0.25"/>'
+                                               f'<circle cx="64" cy="62" r="56" fill="url(#b)" stroke="{INK}" stroke-width="5"/>'
+                                               '<ellipse cx="64" cy="32" rx="36" ry="14" fill="#fff" fill-opacity="0.3"/>',
+                                               defs=shade("b", top, bottom)))
+    write("menu/card", svg('<rect x="6" y="10" width="148" height="216" rx="18" fill="#000" fill-opacity="0.25"/>'
+                           f'<rect x="6" y="4" width="148" height="216" rx="18" fill="url(#c)" stroke="{INK}" stroke-width="5"/>'
+                           '<rect x="18" y="16" width="124" height="124" rx="12" fill="#fff8e7" stroke="#c9a66b" stroke-width="3"/>',
+                           160, 230, shade("c", "#e3b887", "#a9713f")))
+    # Over a tower still to buy: the art dimmed, the name left clear, the price on a plate.
+    write("menu/buy_cover", svg('<rect x="18" y="16" width="124" height="124" rx="12" fill="#1d2230" fill-opacity="0.6"/>'
+                                f'<rect x="14" y="176" width="132" height="40" rx="20" fill="#1d2230" stroke="#ffd43b" stroke-width="3"/>',
+                                160, 230))
+    write("menu/glow", svg('<circle cx="64" cy="64" r="64" fill="url(#g)"/>', defs=glow("g", "#fff3bf", "#ffd43b")))
+    write("menu/check", svg(f'<circle cx="32" cy="32" r="28" fill="#40c057" stroke="{INK}" stroke-width="4"/>'
+                            '<path d="M18 33 l10 10 l18 -20" stroke="#fff" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+                            64, 64))
+    write("menu/slot_frame", svg('<rect x="4" y="8" width="120" height="116" rx="20" fill="#000" fill-opacity="0.25"/>'
+                                 '<rect x="4" y="4" width="120" height="116" rx="20" fill="#3b2a1a" stroke="#c9a66b" stroke-width="5"/>'))
+    write("menu/slot_empty", svg('<rect x="14" y="14" width="100" height="96" rx="14" fill="#fff" fill-opacity="0.06" stroke="#c9a66b" stroke-opacity="0.6" stroke-width="4"/>'
+                                 '<path d="M64 44 v36 M46 62 h36" stroke="#c9a66b" stroke-width="8" stroke-linecap="round"/>'))
+    write("menu/tower_frame", svg('<rect x="8" y="8" width="112" height="108" rx="16" fill="url(#t)" stroke="#ffd43b" stroke-width="5"/>',
+                                  defs=shade("t", "#fff3bf", "#f59f00")))
+    write("icons/ranking", svg('<rect x="24" y="62" width="26" height="40" rx="3" fill="#fff"/><rect x="51" y="36" width="26" height="66" rx="3" fill="#fff"/>'
+                               '<rect x="78" y="76" width="26" height="26" rx="3" fill="#fff"/>'))
+    write("icons/info", svg('<circle cx="64" cy="36" r="11" fill="#fff"/><rect x="54" y="56" width="20" height="48" rx="6" fill="#fff"/>'))
+    write("icons/plus", svg('<path d="M64 30 v68 M30 64 h68" stroke="#fff" stroke-width="18" stroke-linecap="round"/>'))
+
+
 def main():
     for name, (light, dark, kind) in TOWERS.items():
         for level in (1, 2, 3):
@@ -283,6 +402,7 @@ def main():
     world()
     ui()
     icons()
+    menus()
     print(f"sprites written to {os.path.normpath(OUT)}", file=sys.stderr)
 
 
