@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: setup build build-asan play test test-fast test-asan bench clean
+.PHONY: setup build build-asan play test test-fast test-asan bench screenshots clean
 
 setup:
 	@bash scripts/setup.sh
@@ -31,6 +31,10 @@ test-asan: build-asan
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)
+
+# PNGs of the menu screens under docs/screenshots/, taken in a window on a virtual display.
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

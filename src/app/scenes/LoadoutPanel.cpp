@@ -27,10 +27,12 @@ constexpr float kCardStep = 176;
 constexpr float kSlotStep = 150;
 constexpr float kFirstSlotX = -2 * kSlotStep;
 
-// Coins for towers 2 to 10 (tower 1 comes with the game). The first is within the starting
-// purse; each next one costs about one more early victory, so the last is bought after a run
-// through most of the map (a victory pays a few dozen coins early, a few hundred late).
-constexpr std::array<int, PickGun::kBuyButtons> kTowerPrices{250, 300, 400, 500, 600, 700, 800, 900, 1000};
+// Coins for towers 2 to 10 (tower 1 comes with the game). A victory pays the level's score / 28
+// on Medium: about 70 coins on the first level, 200 by the tenth, 300 past the fifteenth. The
+// first tower is within the starting purse, the second after the first victory, and then one
+// about every two levels, so that a player who wins each level once on Medium owns all ten by
+// level 17 (on Easy by the end of the map, on Hard by level 13).
+constexpr std::array<int, PickGun::kBuyButtons> kTowerPrices{250, 300, 350, 400, 450, 500, 550, 600, 700};
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
