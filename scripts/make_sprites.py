@@ -299,6 +299,20 @@ def house_at(x, y):
             f'<rect x="{x - 10}" y="{y + 4}" width="20" height="26" fill="#6b4423" stroke="{INK}" stroke-width="3"/>')
 
 
+def fort_at(x, y):
+    # The horde's fort at the end of the road: two dark towers and a barred gate.
+    out = ""
+    for tx in (x - 120, x + 60):
+        out += (f'<rect x="{tx}" y="{y - 150}" width="60" height="220" fill="#495057" stroke="{INK}" stroke-width="5"/>'
+                + "".join(f'<rect x="{tx + c}" y="{y - 172}" width="16" height="24" fill="#495057" stroke="{INK}" stroke-width="4"/>'
+                          for c in (0, 22, 44))
+                + f'<rect x="{tx + 22}" y="{y - 110}" width="16" height="26" rx="8" fill="#ff6b6b"/>')
+    out += (f'<rect x="{x - 64}" y="{y - 80}" width="128" height="150" fill="#343a40" stroke="{INK}" stroke-width="5"/>'
+            f'<path d="M{x - 40} {y + 70} V{y - 20} a40 40 0 0 1 80 0 V{y + 70} Z" fill="#212529" stroke="{INK}" stroke-width="4"/>'
+            + "".join(f'<rect x="{x - 30 + 18 * k}" y="{y - 40}" width="6" height="110" fill="#868e96"/>' for k in range(4)))
+    return out
+
+
 def flowers(x0, x1, seed, count, colors=("#fff3bf", "#ffc9c9", "#e5dbff"), y0=40, y1=680):
     out = ""
     for i in range(count):
@@ -323,34 +337,39 @@ def menus():
             + flowers(0, 1280, 3, 50, y0=450, y1=715))
     write("menu/title_bg", svg(body, 1280, 720, sky))
 
-    # The level map: meadow, forest, dunes and snow from left to right, with a river to cross.
+    # The level map: meadow, forest and dunes along the twenty levels (x 100 to 2000, in a band
+    # from y 150 to 520), then the snowfield where the road ends at the horde's fort. Scenery
+    # keeps to the strips above and below the band.
     w, h = 3840, 720
-    biomes = [(-60, 1500, "#8ce99a", "#51cf66"), (1400, 2350, "#69db7c", "#2f9e44"), (2250, 3250, "#ffe8a3", "#e9c46a"),
-              (3150, 3840, "#f1f3f5", "#ced4da")]
+    biomes = [(-60, 780, "#8ce99a", "#51cf66"), (720, 1380, "#69db7c", "#2f9e44"), (1320, 2120, "#ffe8a3", "#e9c46a"),
+              (2060, 3840, "#f1f3f5", "#ced4da")]
     ground = "".join(shade(f"land{i}", top, bottom) for i, (_, _, top, bottom) in enumerate(biomes))
     # Each region overlaps the one before it with a wavy left edge.
     land = "".join(f'<path d="M{x0} 0 H{x1} V{h} H{x0} ' + "".join(f'Q{x0 + (40 if k % 2 else -40)} {h - 90 * k - 45} {x0} {h - 90 * (k + 1)} ' for k in range(8))
                    + f'Z" fill="url(#land{i})"/>' for i, (x0, x1, _, _) in enumerate(biomes))
     body = (land
             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.5:.0f}" fill="#fff" fill-opacity="0.12"/>'
-                      for x, y, r in [(300, 560, 160), (800, 170, 200), (1900, 560, 180), (2700, 200, 220), (3500, 520, 180)])
-            + '<path d="M1180 -10 C1120 160 1300 300 1220 420 C1150 540 1260 640 1230 730 L1310 730 C1340 640 1230 540 1300 420 C1380 300 1200 160 1260 -10 Z" '
+                      for x, y, r in [(260, 620, 160), (1000, 640, 200), (1700, 620, 180), (2700, 200, 220), (3400, 560, 200)])
+            + '<path d="M420 -10 C370 160 520 300 440 420 C370 540 480 640 450 730 L530 730 C560 640 450 540 520 420 C600 300 450 160 500 -10 Z" '
             'fill="#4dabf7" stroke="#1c7ed6" stroke-width="6"/>'
-            + flowers(0, 1150, 1, 90) + flowers(1300, 2300, 2, 40, ("#d3f9d8", "#b2f2bb"))
-            + "".join(tree_at(x, y, r) for x, y, r in [(60, 90, 40), (140, 640, 44), (420, 620, 36), (720, 80, 42), (960, 650, 40),
-                                                       (1050, 90, 34), (1400, 630, 38), (1500, 80, 40)])
-            + "".join(pine_at(x, y, hh) for x, y, hh in [(1600, 640, 110), (1700, 90, 120), (1800, 660, 100), (1960, 70, 110),
-                                                        (2060, 640, 120), (2160, 100, 100), (1880, 360, 90)])
-            + house_at(560, 110) + house_at(320, 80)
-            + "".join(rock_at(x, y, r, "#d4a373") for x, y, r in [(2450, 110, 36), (2600, 640, 44), (2800, 90, 30), (3000, 650, 40)])
+            + flowers(0, 760, 1, 60) + flowers(780, 1360, 2, 30, ("#d3f9d8", "#b2f2bb"))
+            + "".join(tree_at(x, y, r) for x, y, r in [(60, 630, 44), (390, 600, 30), (640, 630, 40), (700, 80, 34)])
+            + "".join(pine_at(x, y, hh) for x, y, hh in [(820, 640, 110), (960, 90, 100), (1090, 660, 100), (1230, 80, 110),
+                                                        (1310, 640, 120)])
+            + house_at(180, 610) + house_at(300, 640)
+            + "".join(rock_at(x, y, r, "#d4a373") for x, y, r in [(1480, 90, 34), (1600, 640, 44), (1850, 80, 30), (1990, 650, 40)])
             + "".join(f'<path d="M{x} {y} q20 -40 40 0 q20 -30 40 0" fill="#40c057" stroke="{INK}" stroke-width="3"/>'
-                      for x, y in [(2380, 650), (2700, 120), (2920, 600)])
-            + "".join(pine_at(x, y, hh, "#e7f5ff") for x, y, hh in [(3380, 90, 110), (3500, 650, 120), (3650, 80, 100), (3760, 640, 110)])
-            + "".join(rock_at(x, y, r) for x, y, r in [(3300, 640, 40), (3600, 360, 30), (3720, 110, 36)]))
+                      for x, y in [(1400, 660), (1720, 100), (1900, 600)])
+            + fort_at(2400, 230)
+            + "".join(pine_at(x, y, hh, "#e7f5ff") for x, y, hh in [(2200, 110, 100), (2620, 640, 120), (2900, 120, 110), (3150, 620, 110),
+                                                                   (3380, 200, 120), (3560, 640, 100), (3700, 150, 110)])
+            + '<ellipse cx="3050" cy="380" rx="220" ry="90" fill="#a5d8ff" stroke="#74c0fc" stroke-width="6"/>'
+            + "".join(rock_at(x, y, r) for x, y, r in [(2750, 560, 40), (3280, 420, 30), (3620, 380, 36)]))
     write("menu/map", svg(body, w, h, ground))
+    # A stretch of the road between two levels, drawn stretched and turned from one to the next.
+    write("menu/road", svg('<rect y="4" width="128" height="24" fill="#d8b27a"/>'
+                           '<rect width="128" height="5" fill="#a9844a"/><rect y="27" width="128" height="5" fill="#a9844a"/>', 128, 32))
 
-    write("menu/route_dot", svg('<circle cx="16" cy="18" r="11" fill="#000" fill-opacity="0.2"/>'
-                                '<circle cx="16" cy="15" r="11" fill="#fff3bf" stroke="#a9844a" stroke-width="4"/>', 32, 32))
     write("menu/level_node", svg('<ellipse cx="64" cy="116" rx="44" ry="9" fill="#000" fill-opacity="0.25"/>'
                                  f'<circle cx="64" cy="62" r="54" fill="url(#rim)" stroke="{INK}" stroke-width="6"/>'
                                  f'<circle cx="64" cy="62" r="40" fill="url(#wood)" stroke="{INK}" stroke-width="4"/>'

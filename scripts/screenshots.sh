@@ -28,5 +28,5 @@ shot() {
 progress="--set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarLevel_3=1 --set StarLevel_4=2 --set StarCount=11"
 shot title 2.5 ""
 shot map 4 "$progress" "1.5 click btn_Start"
-shot loadout 5.5 "$progress --set FirstOnApp=1 --set Money=1840 --set Bought=13 --set NumberGun=1300a" \
+shot loadout 5.5 "$progress --set FirstOnApp=1 --set Money=1840 --set Bought=129 --set NumberGun=1300a" \
     "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard"

@@ -2,9 +2,11 @@
 // scroll to the player's progress, the difficulty panel and the map's other buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "profile/DataManager.h"
 
@@ -65,6 +67,19 @@ TEST_F(LevelMap, TheMapScrollsOnceToTheProgressPastTheTenthLevel) {
         ScrollRect& scroll = *Find("scroll_Map").GetComponent<ScrollRect>();
         EXPECT_NEAR(scroll.horizontalNormalizedPosition(), c.position, 1e-3) << c.passed;
         EXPECT_TRUE(scroll.inertia);
+    }
+}
+
+// However far the player has come, the level to play next is on the screen the map opens on.
+TEST_F(LevelMap, TheNewestOpenLevelIsInViewWhenTheMapOpens) {
+    for (int passed = 0; passed <= 20; ++passed) {
+        ProfileStore::WriteInt("CountLevelPass", passed);
+        Show("panel_Map");
+        Rect view = Find("scroll_Map").GetComponent<RectTransform>()->ScreenRect();
+        int newest = std::min(passed, 19) + 1;
+        Rect node = Find("btn_Level" + std::to_string(newest)).GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(node.min.x, view.min.x) << passed;
+        EXPECT_LE(node.max.x, view.max.x) << passed;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes/LevelMap.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/scenes/UiParts.h"
@@ -20,29 +21,40 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kMapSize{3840, 720};
-constexpr float kFirstLevelX = 230;  // from the map's left edge
-constexpr float kLevelStep = 178;
+constexpr float kFirstLevelX = 100;  // from the map's left edge
+// The map opens at the left for the first eleven levels and then scrolled by 1/60 of its scroll
+// range for each level passed, which on this map is 43 units a level. Levels 100 units apart
+// keep the newest open one on the screen the map opens on, from the first to the twentieth.
+constexpr float kLevelStep = 100;
+constexpr float kRowRise = 100;  // the route climbs and drops this far from its middle line
+constexpr float kRouteMiddle = 40;  // above the map's middle: the upgrade button sits below
 constexpr Vec2 kNodeSize{128, 128};
-constexpr int kDotsBetween = 4;
+constexpr float kRoadWidth = 34;
+constexpr Vec2 kFortGate{2400, 62};  // the foot of the fort's gate in the map art
 constexpr Color kLockedText = Color::Rgb(222, 226, 230);
 
-// Where level `index` sits on the map, from its left edge and its middle: the route winds up and
-// down the meadow so that neighbours never line up.
+// Where level `index` sits on the map, from its left edge and its middle: the route zigzags
+// up and down the meadow, so that neighbours and their stars never overlap.
 Vec2 LevelSpot(int index) {
-    float wave = std::sin(static_cast<float>(index) * 1.1f) * 150 + std::sin(static_cast<float>(index) * 0.37f) * 40;
-    return {kFirstLevelX + kLevelStep * static_cast<float>(index), wave - 10};
+    float side = index % 2 == 0 ? -1.0f : 1.0f;
+    float sway = std::sin(static_cast<float>(index) * 1.3f) * 12;
+    return {kFirstLevelX + kLevelStep * static_cast<float>(index), kRouteMiddle + side * kRowRise + sway};
 }
 
 Place OnMap(Vec2 spot, Vec2 size) { return {{0, 0.5f}, spot, size}; }
 
+// One stretch of road, laid from one spot to the next under the level nodes.
+void AddRoad(Transform& content, Vec2 from, Vec2 to) {
+    Vec2 along = to - from;
+    float length = std::sqrt(along.x * along.x + along.y * along.y);
+    GameObject& road = ui::Panel("Road", content, OnMap(Vec2::Lerp(from, to, 0.5f), {length, kRoadWidth}), "menu/road");
+    road.transform().SetLocalRotation(std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>);
+}
+
+// The road through all twenty levels, on to the gate of the horde's fort past the last one.
 void AddRoute(Transform& content) {
-    for (int i = 0; i + 1 < SelectLevel::kLevels; ++i) {
-        Vec2 from = LevelSpot(i), to = LevelSpot(i + 1);
-        for (int d = 1; d <= kDotsBetween; ++d) {
-            Vec2 at = Vec2::Lerp(from, to, static_cast<float>(d) / (kDotsBetween + 1));
-            ui::Panel("Dot", content, OnMap(at, {26, 26}), "menu/route_dot");
-        }
-    }
+    for (int i = 0; i + 1 < SelectLevel::kLevels; ++i) AddRoad(content, LevelSpot(i), LevelSpot(i + 1));
+    AddRoad(content, LevelSpot(SelectLevel::kLevels - 1), kFortGate);
 }
 
 // Three star slots under a node; the filled stars over them start hidden.
