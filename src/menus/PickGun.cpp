@@ -199,8 +199,11 @@ void PickGun::OnClickPlay() {
     });
 }
 
+// Picks are stored at the next pick, Back or Play; going to the shop stores them too, or the
+// last pick and every put-back since would be lost with the scene.
 void PickGun::OnClickUpgrade() {
     if (leaving_) return;
+    WriteSelection();
     MenuClickSound();
     Leave([this] {
         if (!Engine::Current().scenes().LoadScene("Upgrade")) leaving_ = false;

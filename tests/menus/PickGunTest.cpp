@@ -141,6 +141,14 @@ TEST_F(Loadout, PlayStoresTheSceneAndLoadsItBehindTheGateTwoSecondsLater) {
     EXPECT_EQ(StandInServices::Shared().interstitialsShown(), 1);
 }
 
+TEST_F(Loadout, GoingToTheUpgradeShopKeepsTheLastPickAndPutBack) {
+    ShowWith("12000", "123456789");
+    screen->OnclickGunMain(4);
+    Click("gun_War1");
+    Click("btn_upgrade");
+    EXPECT_EQ(ProfileStore::ReadString("NumberGun"), "02500");
+}
+
 TEST_F(Loadout, TheCoinStoreButtonAsksToBuyWhileThereIsNoStoreScreen) {
     ShowWith("10000");
     StandInPurchaseEntry::Shared().Clear();
