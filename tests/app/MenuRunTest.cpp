@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
@@ -28,7 +30,8 @@ std::string Text(const json& dump, const std::string& name) {
 }
 
 TEST(MenuRun, TitleMapDifficultyLoadoutAndPlayIntoLevelOne) {
-    fs::path dir = fs::temp_directory_path() / "holdout-menu-run";
+    // Our own process id in the name: other builds may run this test at the same time.
+    fs::path dir = fs::temp_directory_path() / ("holdout-menu-run-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto path = [&](const char* name) { return (dir / name).string(); };
