@@ -394,7 +394,9 @@ def menus():
     write("menu/buy_cover", svg('<rect x="18" y="16" width="124" height="124" rx="12" fill="#1d2230" fill-opacity="0.6"/>'
                                 f'<rect x="14" y="176" width="132" height="40" rx="20" fill="#1d2230" stroke="#ffd43b" stroke-width="3"/>',
                                 160, 230))
-    write("menu/glow", svg('<circle cx="64" cy="64" r="64" fill="url(#g)"/>', defs=glow("g", "#fff3bf", "#ffd43b")))
+    # Rings of falling opacity rather than a gradient: the glow must read on the card's pale frame.
+    write("menu/glow", svg("".join(f'<circle cx="64" cy="64" r="{r}" fill="#fcc419" fill-opacity="{a}"/>'
+                                   for r, a in [(64, 0.18), (54, 0.22), (44, 0.3), (34, 0.4)])))
     write("menu/check", svg(f'<circle cx="32" cy="32" r="28" fill="#40c057" stroke="{INK}" stroke-width="4"/>'
                             '<path d="M18 33 l10 10 l18 -20" stroke="#fff" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
                             64, 64))
