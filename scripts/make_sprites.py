@@ -284,6 +284,146 @@ def icons():
         write(f"icons/{name}", svg(path))
 
 
+def hill(x, y, w, h, color):
+    return f'<ellipse cx="{x}" cy="{y}" rx="{w}" ry="{h}" fill="{color}"/>'
+
+
+def tree_at(x, y, r, leaf="#2f9e44"):
+    return (f'<ellipse cx="{x}" cy="{y + r * 1.4:.0f}" rx="{r * 0.9:.0f}" ry="{r * 0.25:.0f}" fill="#000" fill-opacity="0.2"/>'
+            f'<rect x="{x - r * 0.18:.0f}" y="{y + r * 0.5:.0f}" width="{r * 0.36:.0f}" height="{r * 0.9:.0f}" fill="#8b5a2b" stroke="{INK}" stroke-width="3"/>'
+            f'<circle cx="{x}" cy="{y}" r="{r}" fill="{leaf}" stroke="{INK}" stroke-width="4"/>'
+            f'<circle cx="{x - r * 0.35:.0f}" cy="{y - r * 0.35:.0f}" r="{r * 0.3:.0f}" fill="#fff" fill-opacity="0.18"/>')
+
+
+def pine_at(x, y, h, leaf="#2b8a3e"):
+    return (f'<rect x="{x - 5}" y="{y + h * 0.35:.0f}" width="10" height="{h * 0.3:.0f}" fill="#6b4423" stroke="{INK}" stroke-width="3"/>'
+            f'<polygon points="{x},{y - h * 0.6:.0f} {x - h * 0.35:.0f},{y + h * 0.38:.0f} {x + h * 0.35:.0f},{y + h * 0.38:.0f}" fill="{leaf}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+
+
+def rock_at(x, y, r, color="#adb5bd"):
+    return (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.65:.0f}" fill="{color}" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="{x - r * 0.3:.0f}" cy="{y - r * 0.25:.0f}" rx="{r * 0.3:.0f}" ry="{r * 0.15:.0f}" fill="#fff" fill-opacity="0.35"/>')
+
+
+def house_at(x, y):
+    return (f'<rect x="{x - 34}" y="{y - 20}" width="68" height="50" fill="#e9c46a" stroke="{INK}" stroke-width="4"/>'
+            f'<polygon points="{x - 44},{y - 18} {x},{y - 56} {x + 44},{y - 18}" fill="#c0392b" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<rect x="{x - 10}" y="{y + 4}" width="20" height="26" fill="#6b4423" stroke="{INK}" stroke-width="3"/>')
+
+
+def fort_at(x, y):
+    # The horde's fort at the end of the road: two dark towers and a barred gate.
+    out = ""
+    for tx in (x - 120, x + 60):
+        out += (f'<rect x="{tx}" y="{y - 150}" width="60" height="220" fill="#495057" stroke="{INK}" stroke-width="5"/>'
+                + "".join(f'<rect x="{tx + c}" y="{y - 172}" width="16" height="24" fill="#495057" stroke="{INK}" stroke-width="4"/>'
+                          for c in (0, 22, 44))
+                + f'<rect x="{tx + 22}" y="{y - 110}" width="16" height="26" rx="8" fill="#ff6b6b"/>')
+    out += (f'<rect x="{x - 64}" y="{y - 80}" width="128" height="150" fill="#343a40" stroke="{INK}" stroke-width="5"/>'
+            f'<path d="M{x - 40} {y + 70} V{y - 20} a40 40 0 0 1 80 0 V{y + 70} Z" fill="#212529" stroke="{INK}" stroke-width="4"/>'
+            + "".join(f'<rect x="{x - 30 + 18 * k}" y="{y - 40}" width="6" height="110" fill="#868e96"/>' for k in range(4)))
+    return out
+
+
+def flowers(x0, x1, seed, count, colors=("#fff3bf", "#ffc9c9", "#e5dbff"), y0=40, y1=680):
+    out = ""
+    for i in range(count):
+        x = x0 + (i * 97 + seed * 31) % max(1, x1 - x0)
+        y = y0 + (i * 173 + seed * 57) % (y1 - y0)
+        out += f'<circle cx="{x}" cy="{y}" r="4" fill="{colors[i % len(colors)]}"/>'
+    return out
+
+
+def menus():
+    # The title's backdrop: sky, hills and the meadow road the towers hold.
+    sky = shade("sky", "#74c0fc", "#d0ebff") + shade("field", "#8ce99a", "#5c940d")
+    body = ('<rect width="1280" height="720" fill="url(#sky)"/>'
+            '<circle cx="1080" cy="120" r="70" fill="#ffe066"/><circle cx="1080" cy="120" r="96" fill="#ffe066" fill-opacity="0.25"/>'
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{w}" ry="{w * 0.35:.0f}" fill="#fff" fill-opacity="0.85"/>'
+                      for x, y, w in [(200, 110, 90), (270, 90, 70), (640, 70, 80), (700, 95, 60), (880, 150, 70)])
+            + hill(260, 470, 520, 170, "#69db7c") + hill(1040, 480, 560, 190, "#51cf66")
+            + '<rect y="430" width="1280" height="290" fill="url(#field)"/>'
+            '<path d="M-20 700 C300 620 380 520 640 520 C900 520 980 470 1300 450 L1300 500 C1000 520 940 580 640 590 C380 600 320 690 120 740 Z" '
+            'fill="#d8b27a" stroke="#a9844a" stroke-width="6"/>'
+            + "".join(tree_at(x, y, r) for x, y, r in [(90, 440, 46), (170, 470, 36), (1190, 430, 50), (1110, 470, 34), (470, 440, 30)])
+            + flowers(0, 1280, 3, 50, y0=450, y1=715))
+    write("menu/title_bg", svg(body, 1280, 720, sky))
+
+    # The level map: meadow, forest and dunes along the twenty levels (x 100 to 2000, in a band
+    # from y 150 to 520), then the snowfield where the road ends at the horde's fort. Scenery
+    # keeps to the strips above and below the band.
+    w, h = 3840, 720
+    biomes = [(-60, 780, "#8ce99a", "#51cf66"), (720, 1380, "#69db7c", "#2f9e44"), (1320, 2120, "#ffe8a3", "#e9c46a"),
+              (2060, 3840, "#f1f3f5", "#ced4da")]
+    ground = "".join(shade(f"land{i}", top, bottom) for i, (_, _, top, bottom) in enumerate(biomes))
+    # Each region overlaps the one before it with a wavy left edge.
+    land = "".join(f'<path d="M{x0} 0 H{x1} V{h} H{x0} ' + "".join(f'Q{x0 + (40 if k % 2 else -40)} {h - 90 * k - 45} {x0} {h - 90 * (k + 1)} ' for k in range(8))
+                   + f'Z" fill="url(#land{i})"/>' for i, (x0, x1, _, _) in enumerate(biomes))
+    body = (land
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.5:.0f}" fill="#fff" fill-opacity="0.12"/>'
+                      for x, y, r in [(260, 620, 160), (1000, 640, 200), (1700, 620, 180), (2700, 200, 220), (3400, 560, 200)])
+            + '<path d="M420 -10 C370 160 520 300 440 420 C370 540 480 640 450 730 L530 730 C560 640 450 540 520 420 C600 300 450 160 500 -10 Z" '
+            'fill="#4dabf7" stroke="#1c7ed6" stroke-width="6"/>'
+            + flowers(0, 760, 1, 60) + flowers(780, 1360, 2, 30, ("#d3f9d8", "#b2f2bb"))
+            + "".join(tree_at(x, y, r) for x, y, r in [(60, 630, 44), (390, 600, 30), (640, 630, 40), (700, 80, 34)])
+            + "".join(pine_at(x, y, hh) for x, y, hh in [(820, 640, 110), (960, 90, 100), (1090, 660, 100), (1230, 80, 110),
+                                                        (1310, 640, 120)])
+            + house_at(180, 610) + house_at(300, 640)
+            + "".join(rock_at(x, y, r, "#d4a373") for x, y, r in [(1480, 90, 34), (1600, 640, 44), (1850, 80, 30), (1990, 650, 40)])
+            + "".join(f'<path d="M{x} {y} q20 -40 40 0 q20 -30 40 0" fill="#40c057" stroke="{INK}" stroke-width="3"/>'
+                      for x, y in [(1400, 660), (1720, 100), (1900, 600)])
+            + fort_at(2400, 230)
+            + "".join(pine_at(x, y, hh, "#e7f5ff") for x, y, hh in [(2200, 110, 100), (2620, 640, 120), (2900, 120, 110), (3150, 620, 110),
+                                                                   (3380, 200, 120), (3560, 640, 100), (3700, 150, 110)])
+            + '<ellipse cx="3050" cy="380" rx="220" ry="90" fill="#a5d8ff" stroke="#74c0fc" stroke-width="6"/>'
+            + "".join(rock_at(x, y, r) for x, y, r in [(2750, 560, 40), (3280, 420, 30), (3620, 380, 36)]))
+    write("menu/map", svg(body, w, h, ground))
+    # A stretch of the road between two levels, drawn stretched and turned from one to the next.
+    write("menu/road", svg('<rect y="4" width="128" height="24" fill="#d8b27a"/>'
+                           '<rect width="128" height="5" fill="#a9844a"/><rect y="27" width="128" height="5" fill="#a9844a"/>', 128, 32))
+
+    write("menu/level_node", svg('<ellipse cx="64" cy="116" rx="44" ry="9" fill="#000" fill-opacity="0.25"/>'
+                                 f'<circle cx="64" cy="62" r="54" fill="url(#rim)" stroke="{INK}" stroke-width="6"/>'
+                                 f'<circle cx="64" cy="62" r="40" fill="url(#wood)" stroke="{INK}" stroke-width="4"/>'
+                                 '<ellipse cx="50" cy="36" rx="20" ry="9" fill="#fff" fill-opacity="0.35"/>',
+                                 defs=shade("rim", "#ffe066", "#e67700") + shade("wood", "#d9480f", "#862e0c")))
+    write("menu/level_locked", svg('<ellipse cx="64" cy="116" rx="44" ry="9" fill="#000" fill-opacity="0.2"/>'
+                                   f'<circle cx="64" cy="62" r="54" fill="#adb5bd" stroke="{INK}" stroke-width="6"/>'
+                                   f'<circle cx="64" cy="62" r="40" fill="#868e96" stroke="{INK}" stroke-width="4"/>'))
+    write("menu/counter", svg('<rect x="4" y="8" width="248" height="68" rx="34" fill="#000" fill-opacity="0.25"/>'
+                              '<rect x="4" y="4" width="248" height="68" rx="34" fill="#1d2230" fill-opacity="0.85" stroke="#ffd43b" stroke-width="4"/>',
+                              256, 80))
+    for name, top, bottom in [("red", "#ff8787", "#c92a2a"), ("blue", "#74c0fc", "#1c7ed6"), ("green", "#69db7c", "#2b8a3e")]:
+        write(f"menu/button_round_{name}", svg(f'<circle cx="64" cy="68" r="56" fill="#000" fill-opacity="0.25"/>'
+                                               f'<circle cx="64" cy="62" r="56" fill="url(#b)" stroke="{INK}" stroke-width="5"/>'
+                                               '<ellipse cx="64" cy="32" rx="36" ry="14" fill="#fff" fill-opacity="0.3"/>',
+                                               defs=shade("b", top, bottom)))
+    write("menu/card", svg('<rect x="6" y="10" width="148" height="216" rx="18" fill="#000" fill-opacity="0.25"/>'
+                           f'<rect x="6" y="4" width="148" height="216" rx="18" fill="url(#c)" stroke="{INK}" stroke-width="5"/>'
+                           '<rect x="18" y="16" width="124" height="124" rx="12" fill="#fff8e7" stroke="#c9a66b" stroke-width="3"/>',
+                           160, 230, shade("c", "#e3b887", "#a9713f")))
+    # Over a tower still to buy: the art dimmed, the name left clear, the price on a plate.
+    write("menu/buy_cover", svg('<rect x="18" y="16" width="124" height="124" rx="12" fill="#1d2230" fill-opacity="0.6"/>'
+                                f'<rect x="14" y="176" width="132" height="40" rx="20" fill="#1d2230" stroke="#ffd43b" stroke-width="3"/>',
+                                160, 230))
+    # Rings of falling opacity rather than a gradient: the glow must read on the card's pale frame.
+    write("menu/glow", svg("".join(f'<circle cx="64" cy="64" r="{r}" fill="#fcc419" fill-opacity="{a}"/>'
+                                   for r, a in [(64, 0.18), (54, 0.22), (44, 0.3), (34, 0.4)])))
+    write("menu/check", svg(f'<circle cx="32" cy="32" r="28" fill="#40c057" stroke="{INK}" stroke-width="4"/>'
+                            '<path d="M18 33 l10 10 l18 -20" stroke="#fff" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+                            64, 64))
+    write("menu/slot_frame", svg('<rect x="4" y="8" width="120" height="116" rx="20" fill="#000" fill-opacity="0.25"/>'
+                                 '<rect x="4" y="4" width="120" height="116" rx="20" fill="#3b2a1a" stroke="#c9a66b" stroke-width="5"/>'))
+    write("menu/slot_empty", svg('<rect x="14" y="14" width="100" height="96" rx="14" fill="#fff" fill-opacity="0.06" stroke="#c9a66b" stroke-opacity="0.6" stroke-width="4"/>'
+                                 '<path d="M64 44 v36 M46 62 h36" stroke="#c9a66b" stroke-width="8" stroke-linecap="round"/>'))
+    write("menu/tower_frame", svg('<rect x="8" y="8" width="112" height="108" rx="16" fill="url(#t)" stroke="#ffd43b" stroke-width="5"/>',
+                                  defs=shade("t", "#fff3bf", "#f59f00")))
+    write("icons/ranking", svg('<rect x="24" y="62" width="26" height="40" rx="3" fill="#fff"/><rect x="51" y="36" width="26" height="66" rx="3" fill="#fff"/>'
+                               '<rect x="78" y="76" width="26" height="26" rx="3" fill="#fff"/>'))
+    write("icons/info", svg('<circle cx="64" cy="36" r="11" fill="#fff"/><rect x="54" y="56" width="20" height="48" rx="6" fill="#fff"/>'))
+    write("icons/plus", svg('<path d="M64 30 v68 M30 64 h68" stroke="#fff" stroke-width="18" stroke-linecap="round"/>'))
+
+
 def main():
     for name, (light, dark, kind) in TOWERS.items():
         for level in (1, 2, 3):
@@ -295,6 +435,7 @@ def main():
     world()
     ui()
     icons()
+    menus()
     print(f"sprites written to {os.path.normpath(OUT)}", file=sys.stderr)
 
 

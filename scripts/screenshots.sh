@@ -69,13 +69,13 @@ gallery() {
 
 # Menus. The map, its dialogs and the loadout are opened the way a player would.
 shot title GameMenu 2.5 "" "btn_Start"
-shot map GameMenu 4 "--set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarCount=8" \
-    "btn_Start panel_Map" "1 click btn_Start"
-shot loadout GameMenu 6 "--set CountLevelPass=3 --set Money=2400" "btn_Start btn_Level1 btn_Easy panel_PickGun" \
-    "1 click btn_Start" "3 click btn_Level1" "4 click btn_Easy"
-shot settings GameMenu 5 "--set CountLevelPass=6 $on" "btn_Start panel_Map/btn_Setting panel_Setting" \
+progress="--set FirstOnApp=1 --set TutNum=1 --set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarLevel_3=1 --set StarLevel_4=2 --set StarCount=11"
+shot map GameMenu 4 "$progress" "btn_Start panel_Map" "1.5 click btn_Start"
+shot loadout GameMenu 5.5 "$progress --set Money=1840 --set Bought=129 --set NumberGun=1300a" \
+    "btn_Start btn_Level4 btn_Hard panel_PickGun" "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard"
+shot settings GameMenu 5 "$progress $on" "btn_Start panel_Map/btn_Setting panel_Setting" \
     "1 click btn_Start" "3 click panel_Map/btn_Setting"
-shot info GameMenu 6 "--set CountLevelPass=6" "btn_Start btn_Infor panel_infor" \
+shot info GameMenu 6 "$progress" "btn_Start btn_Infor panel_infor" \
     "1 click btn_Start" "3 click btn_Infor" "4.5 click btn_TowerPage3"
 shot quit GameMenu 3 "" "Panel_Exit" "1.5 key back"
 shot upgrade Upgrade 3 "--set Gems=45" ""

@@ -38,17 +38,17 @@ TEST_F(CommandLine, HeadlessRunWritesADump) {
 }
 
 TEST_F(CommandLine, ScriptClicksReachButtonsThroughThePointerPath) {
-    std::ofstream(Path("start.txt")) << "0.2 click btn_Start\n0.3 dump " << Path("after.json") << "\n";
-    ProcessResult r = Holdout("--headless --profile " + Path("p.db") + " --frames 30 --script " + Path("start.txt"));
+    // The title has dropped in after a second; its start button slides it out and shows the map.
+    std::ofstream(Path("start.txt")) << "1.2 click btn_Start\n2.5 dump " << Path("after.json") << "\n";
+    ProcessResult r = Holdout("--headless --profile " + Path("p.db") + " --frames 160 --script " + Path("start.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("title: start pressed"), std::string::npos) << r.output;
     std::ifstream in(Path("after.json"));
     nlohmann::json dump = nlohmann::json::parse(in);
     bool found = false;
     for (const auto& object : dump["objects"]) {
-        if (object["name"] != "panel_Title") continue;
+        if (object["name"] != "panel_Map") continue;
         found = true;
-        EXPECT_EQ(object["active"], false);
+        EXPECT_EQ(object["active"], true);
     }
     EXPECT_TRUE(found);
 }

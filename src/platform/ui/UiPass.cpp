@@ -14,6 +14,7 @@ void UiPass::Draw(Renderer& renderer) {
             currentClip = clip;
         }
         if (clip && clip->Intersect(frame.rect).Empty()) return;
+        if (frame.unit.x <= 0 || frame.unit.y <= 0) return;  // scaled to nothing: text would still get a pixel size
         g.Draw(renderer, frame);
     });
     renderer.SetClip(std::nullopt);

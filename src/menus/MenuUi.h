@@ -1,0 +1,30 @@
+#pragma once
+// Small moves every menu screen makes: wire a button, show or hide a part, size it at once, and
+// the sounds and the gate that go with pressing and leaving.
+
+#include <functional>
+
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Routine.h"
+
+namespace holdout {
+
+class Button;
+class GameObject;
+
+// Runs `handler` on every click of the button, when the scene has it.
+void WireClick(const Ref<Button>& button, std::function<void()> handler);
+void ShowPart(const ObjectRef& part, bool shown);
+void ShowPart(const Ref<Button>& button, bool shown);
+// Uniform scale at once, stopping any scale tween that runs on the part.
+void SizePart(const ObjectRef& part, float size);
+
+// Through the scene's sound manager; silent when the scene has none.
+void MenuClickSound();
+void StopMenuMusic();
+
+// The gate closes over this screen and `load` runs behind it: one second, the "In" trigger with
+// the closing sound, one more second, the "Out" trigger (it opens over the next scene), `load`.
+Routine GateTransition(std::function<void()> load);
+
+}  // namespace holdout

@@ -1,0 +1,23 @@
+#include "menus/StartGame.h"
+
+#include "menus/MenuUi.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+
+namespace holdout {
+
+void StartGame::Start() {
+    if (GameObject* title = panelStart.Get()) Tweens::MoveAnchored(*title, posIn, duration).SetEase(Ease::OutBack);
+    WireClick(btn_Start, [this] { OnClickStart(); });
+    WireClick(btn_More, [] { MenuClickSound(); });
+}
+
+void StartGame::OnClickStart() {
+    MenuClickSound();
+    GameObject* title = panelStart.Get();
+    if (!title) return ShowPart(panelMap, true);
+    Tweens::MoveAnchored(*title, posOut, 1).SetEase(Ease::OutBack).OnComplete([this] { ShowPart(panelMap, true); });
+}
+
+}  // namespace holdout

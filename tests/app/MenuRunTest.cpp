@@ -1,0 +1,80 @@
+// The way from the title to a level through the real binary, headless, as a player taps it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HoldoutProcess.h"
+
+namespace holdout {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+bool Shown(const json& dump, const std::string& name) {
+    for (const json& o : dump["objects"])
+        if (o["name"] == name && o["active"] == true) return true;
+    return false;
+}
+
+std::string Text(const json& dump, const std::string& name) {
+    for (const json& o : dump["objects"])
+        if (o["name"] == name && o["active"] == true && o.contains("text")) return o["text"];
+    return "<hidden>";
+}
+
+TEST(MenuRun, TitleMapDifficultyLoadoutAndPlayIntoLevelOne) {
+    // Our own process id in the name: other builds may run this test at the same time.
+    fs::path dir = fs::temp_directory_path() / ("holdout-menu-run-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto path = [&](const char* name) { return (dir / name).string(); };
+    std::ofstream(path("script.txt")) << "0.5 dump " << path("title.json") << "\n"
+                                      << "1.5 click btn_Start\n"
+                                      << "3 dump " << path("map.json") << "\n"
+                                      << "3.1 click btn_Level1\n"
+                                      << "3.8 click btn_Medium\n"
+                                      << "4.5 dump " << path("loadout.json") << "\n"
+                                      << "4.6 click Tower3/gun_Main\n"
+                                      << "4.7 drag Tower6/btn_Buy Tower1/Art\n"  // the list scrolls to its end
+                                      << "5.5 click Tower10/gun_Main\n"
+                                      << "5.7 click btn_Play\n"
+                                      << "6.2 dump " << path("closing.json") << "\n"
+                                      << "8.2 dump " << path("level.json") << "\n";
+    testing::ProcessResult run = testing::RunHoldout("--headless --profile " + path("p.db") +
+                                                     " --set Bought=29 --seconds 8.5 --script " + path("script.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto dump = [&](const char* name) {
+        std::ifstream in(path(name));
+        return json::parse(in);
+    };
+
+    json title = dump("title.json");
+    EXPECT_TRUE(Shown(title, "panel_Title"));
+    EXPECT_FALSE(Shown(title, "panel_Map"));
+    json map = dump("map.json");
+    EXPECT_TRUE(Shown(map, "panel_Level1"));
+    EXPECT_FALSE(Shown(map, "panel_Level2"));
+    EXPECT_EQ(Text(map, "text_TotalStar"), "X 0");
+    json loadout = dump("loadout.json");
+    EXPECT_TRUE(Shown(loadout, "panel_PickGun"));
+    EXPECT_EQ(loadout["profile"]["Level"], 0);
+    EXPECT_EQ(loadout["profile"]["Grade"], 2);
+    json closing = dump("closing.json");
+    EXPECT_EQ(closing["scene"], "GameMenu") << "the gate closes first";
+    EXPECT_EQ(closing["profile"]["NumberGun"], "13a00");
+    EXPECT_EQ(closing["profile"]["IDSceneIsLoaded"], 1);
+    json level = dump("level.json");
+    EXPECT_EQ(level["scene"], "Level1");
+    EXPECT_EQ(level["profile"]["NumberGun"], "13a00");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace holdout
