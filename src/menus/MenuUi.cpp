@@ -9,17 +9,6 @@
 #include "platform/ui/Button.h"
 
 namespace holdout {
-namespace {
-
-Animator* GateAnimator() {
-    GameObject* canvas = GameObject::Find("NextSceneCanvas");
-    Animator* gate = canvas ? canvas->GetComponentInChildren<Animator>() : nullptr;
-    if (!gate) Log::Warning("<color=yellow>no gate (NextSceneCanvas) in the menu; changing scene without it</color>");
-    return gate;
-}
-
-}  // namespace
-
 void WireClick(const Ref<Button>& button, std::function<void()> handler) {
     if (Button* b = button.Get()) b->onClick.Add(std::move(handler));
 }
@@ -46,6 +35,13 @@ void MenuClickSound() {
 void StopMenuMusic() {
     if (SoundManager* sounds = SoundManager::instance())
         if (sounds->musicSource) sounds->musicSource->Stop();
+}
+
+Animator* GateAnimator() {
+    GameObject* canvas = GameObject::Find("NextSceneCanvas");
+    Animator* gate = canvas ? canvas->GetComponentInChildren<Animator>() : nullptr;
+    if (!gate) Log::Warning("<color=yellow>no gate (NextSceneCanvas) in this scene; changing scene without it</color>");
+    return gate;
 }
 
 Routine GateTransition(std::function<void()> load) {

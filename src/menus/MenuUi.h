@@ -9,6 +9,7 @@
 
 namespace holdout {
 
+class Animator;
 class Button;
 class GameObject;
 
@@ -22,6 +23,9 @@ void SizePart(const ObjectRef& part, float size);
 // Through the scene's sound manager; silent when the scene has none.
 void MenuClickSound();
 void StopMenuMusic();
+
+// The animator of the persistent gate (NextSceneCanvas); null, with a warning, when there is none.
+Animator* GateAnimator();
 
 // The gate closes over this screen and `load` runs behind it: one second, the "In" trigger with
 // the closing sound, one more second, the "Out" trigger (it opens over the next scene), `load`.

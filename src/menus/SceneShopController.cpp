@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "menus/MenuUi.h"
 #include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -71,13 +72,6 @@ void AwaitRewardedAd(MobileServices& services) {
         SceneShopController::isWatchVideoAds = 0;
     });
     pendingAd = PendingAd{&services, completed, skipped};
-}
-
-Animator* GateAnimator() {
-    GameObject* canvas = GameObject::Find("NextSceneCanvas");
-    Animator* gate = canvas ? canvas->GetComponentInChildren<Animator>() : nullptr;
-    if (!gate) Log::Warning("<color=yellow>no gate (NextSceneCanvas) over the upgrade shop; leaving without it</color>");
-    return gate;
 }
 
 }  // namespace
