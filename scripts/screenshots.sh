@@ -80,11 +80,14 @@ shot info GameMenu 6 "$progress" "btn_Start btn_Infor panel_infor" \
 shot quit GameMenu 3 "" "Panel_Exit" "1.5 key back"
 shot upgrade Upgrade 3 "--set Gems=45" ""
 
-# A level: its settings panel over the paused field, the field in play, and a won level (towers
-# dragged from the bar onto the slots, the waves at triple speed).
+# A level: its settings panel over the paused field, then the test suite's winning player (five
+# guns, upgrades as the kills pay) in the middle of the fight and at its victory, about two minutes
+# of real time at double speed.
 shot level_settings 1 9.5 "--set Grade=1 $on" "btn_Setting panel_Setting" "8 click btn_Setting"
-shot level 1 14 "--set Grade=1 --set NumberGun=10000 $on" "btn_Setting"
-shot victory 1 120 "--set Grade=1 --set NumberGun=10000" "Gun1 Slot1 Slot2 Slot3 panel_Victory" \
-    "1 drag Gun1 Slot1" "1.5 drag Gun1 Slot2" "2 drag Gun1 Slot3" "2.5 speed 3"
+mapfile -t winner < <(grep -v '^#' "$root/tests/app/data/Level1EasyTowers.txt")
+shot level 1 50 "--set Grade=1 --set Level=0 --set NumberGun=10000 --set Money=100 $on" "Gun1 Slot1 Slot7" \
+    "${winner[@]}"
+shot victory 1 125 "--set Grade=1 --set Level=0 --set NumberGun=10000 --set Money=100" "Gun1 Slot1 Slot7 panel_Victory" \
+    "${winner[@]}"
 
 gallery
