@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "enemies/EnemyDestructionDelegate.h"
+#include "enemies/KillSequence.h"
 #include "platform/core/GameObject.h"
 
 namespace holdout {
 
 bool StillExists(const ObjectRef& enemy) {
     GameObject* object = enemy.Get();
-    return object && !object->destroyPending();
+    return object && InPlay(*object);
 }
 
 EnemyRangeList::~EnemyRangeList() { Clear(); }

@@ -52,7 +52,7 @@ private:
     std::vector<Entry> entries_;
 };
 
-// True while `enemy` exists and is not already on its way out.
+// True while `enemy` exists and is still in play (not destroyed, not released to the pool).
 bool StillExists(const ObjectRef& enemy);
 
 }  // namespace holdout
