@@ -26,7 +26,9 @@ bool EnemyRangeList::Enter(GameObject& object) {
 
 bool EnemyRangeList::Exit(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&object](const Entry& e) { return e.enemy == &object; });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&object](const Entry& e) {
+        return e.enemy.handle() == object.handle();  // the same live object, without a registry look-up
+    });
     if (it != entries_.end()) {
         Unwatch(*it);
         entries_.erase(it);
