@@ -51,14 +51,28 @@ public:
     // Makes the next activation run Start again: pooled objects that need a fresh start use it.
     void ResetStart();
 
-    // The per-frame hooks a kind overrides; the engine calls only those. A kind whose hook it
-    // cannot see from here counts as having it.
-    enum Hooks : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+    // The hooks a kind overrides, among those the engine calls often: it calls only those
+    // (trigger hooks: it skips objects where no component has one). &T::Update still names
+    // Component's own unless T or a base between declares one; a hook hidden from here counts.
+    enum Hooks : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4 };
+    static constexpr std::uint8_t kAllHooks = kUpdateHook | kLateUpdateHook | kTriggerHook;
     template <class T>
     static constexpr std::uint8_t HooksOf() {
-        return (OverridesUpdate<T>() ? kUpdateHook : 0) | (OverridesLateUpdate<T>() ? kLateUpdateHook : 0);
+        std::uint8_t hooks = kAllHooks;
+        if constexpr (requires { &T::Update; })
+            if (std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) hooks &= ~kUpdateHook;
+        if constexpr (requires { &T::LateUpdate; })
+            if (std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) hooks &= ~kLateUpdateHook;
+        if constexpr (requires {
+                          &T::OnTriggerEnter2D;
+                          &T::OnTriggerExit2D;
+                      })
+            if (std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)> &&
+                std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>)
+                hooks &= ~kTriggerHook;
+        return hooks;
     }
-    // For kinds built without their type at hand (the default is both hooks).
+    // For kinds built without their type at hand (the default is every hook).
     void SetHooks(std::uint8_t hooks) { hooks_ = hooks; }
     std::uint8_t hooks() const { return hooks_; }
 
@@ -66,19 +80,6 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
-
-    // &T::Update names Component's own unless T or a base between declares one.
-    template <class T>
-    static constexpr bool OverridesUpdate() {
-        if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        return true;
-    }
-    template <class T>
-    static constexpr bool OverridesLateUpdate() {
-        if constexpr (requires { &T::LateUpdate; })
-            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        return true;
-    }
 
     void Attach(GameObject* owner) { owner_ = owner; }
     void Wake();
@@ -91,7 +92,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet answered it
-    std::uint8_t hooks_ = kUpdateHook | kLateUpdateHook;
+    std::uint8_t hooks_ = kAllHooks;
     // Place in the owner scene's walk order, and entries in its walk lists.
     ComponentList::Key walkKey_ = 0;
     int startSlot_ = ComponentList::kNoSlot;

@@ -87,6 +87,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any component may answer OnTriggerEnter2D / OnTriggerExit2D.
+    bool hasTriggerHooks() const { return hasTriggerHooks_; }
 
     // Active objects of every loaded scene (the persistent one included), in creation order.
     static GameObject* Find(std::string_view nameOrPathSuffix);
@@ -114,6 +116,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool destroyRan_ = false;
+    bool hasTriggerHooks_ = false;
     Scene* scene_;
     ObjectHandle handle_;
     Transform transform_;
