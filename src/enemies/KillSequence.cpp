@@ -30,8 +30,11 @@ void Pay(const MoveEnemy* walker, GameManagerBehavior* level) {
 
 }  // namespace
 
+// A released pooled enemy is inactive but not destroyed: it is out of play all the same.
+bool InPlay(const GameObject& enemy) { return !enemy.destroyPending() && enemy.activeInHierarchy(); }
+
 void RunKillSequence(GameObject& enemy, KillSteps steps) {
-    if (enemy.destroyPending()) return;
+    if (!InPlay(enemy)) return;
     const MoveEnemy* walker = enemy.GetComponent<MoveEnemy>();
     GameManagerBehavior* level = GameManagerBehavior::Find();
     if (steps.Has(1)) CountKind(enemy);
@@ -47,7 +50,7 @@ void RunKillSequence(GameObject& enemy, KillSteps steps) {
 
 bool HitEnemy(GameObject& enemy, float damage, std::optional<float> showHealthSeconds, KillSteps steps) {
     HealthBar* health = HealthBar::Of(enemy);
-    if (!health || enemy.destroyPending()) return false;
+    if (!health || !InPlay(enemy)) return false;
     if (showHealthSeconds)
         if (auto* walker = enemy.GetComponent<MoveEnemy>()) walker->timeUnhideHealth = *showHealthSeconds;
     health->currentHealth -= std::max(damage, 0.0f);

@@ -34,6 +34,9 @@ private:
     std::uint8_t mask_ = 0;
 };
 
+// True while the enemy is neither destroyed nor released to the pool (both take it out of play).
+bool InPlay(const GameObject& enemy);
+
 // Runs the chosen steps on an enemy whose health has reached zero. An enemy already on its way
 // out (killed by another hit this frame, or gone at the goal) is not counted or paid again.
 void RunKillSequence(GameObject& enemy, KillSteps steps);

@@ -36,8 +36,15 @@ const ComponentRegistration<MoveEnemy> registration("MoveEnemy", [](MoveEnemy& e
     if (e.speed < 0) f.Fail("speed", "must not be negative");
 });
 
-void ShowChild(GameObject& object, const char* name, bool visible) {
-    if (Transform* child = object.transform().Find(name)) child->gameObject().SetActive(visible);
+ObjectRef ChildNamed(GameObject& object, const char* name) {
+    Transform* child = object.transform().Find(name);
+    return child ? ObjectRef(child->gameObject()) : ObjectRef();
+}
+
+// The child found at Start, while it is still a child of `object`.
+void ShowChild(GameObject& object, const ObjectRef& child, bool visible) {
+    GameObject* shown = child.Get();
+    if (shown && shown->transform().parent() == &object.transform()) shown->SetActive(visible);
 }
 
 // The sprites draw by depth, not by the transform, so the enemy's z is handed down to them.
@@ -50,6 +57,9 @@ void SetSpriteDepth(GameObject& object, float z) {
 
 void MoveEnemy::Start() {
     gameManager = GameManagerBehavior::Find();
+    // Looked up once: every frame shows or hides them.
+    healthBar_ = ChildNamed(gameObject(), "HealthBar");
+    healthBarBackground_ = ChildNamed(gameObject(), "HealthBarBackground");
     // A fresh enemy faces its first segment at once, not only from its first turn on.
     if (beginMove == 0) RotateIntoMoveDirection();
 }
@@ -64,8 +74,8 @@ void MoveEnemy::Update() {
 void MoveEnemy::ShowHealthBar() {
     bool visible = timeUnhideHealth > 0;
     if (visible) timeUnhideHealth -= Time::deltaTime();
-    ShowChild(gameObject(), "HealthBar", visible);
-    ShowChild(gameObject(), "HealthBarBackground", visible);
+    ShowChild(gameObject(), healthBar_, visible);
+    ShowChild(gameObject(), healthBarBackground_, visible);
 }
 
 void MoveEnemy::Step() {

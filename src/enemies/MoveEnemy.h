@@ -9,6 +9,7 @@
 
 #include "level/LevelData.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
 
 namespace holdout {
 
@@ -53,6 +54,7 @@ private:
     void SpawnMoneyPopup() const;
 
     GameManagerBehavior* gameManager = nullptr;
+    ObjectRef healthBar_, healthBarBackground_;
     int current = 0;  // currentWaypoint as the frame began
 };
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "enemies/EnemyDestructionDelegate.h"
+#include "enemies/KillSequence.h"
 #include "platform/core/GameObject.h"
 
 namespace holdout {
 
 bool StillExists(const ObjectRef& enemy) {
     GameObject* object = enemy.Get();
-    return object && !object->destroyPending();
+    return object && InPlay(*object);
 }
 
 EnemyRangeList::~EnemyRangeList() { Clear(); }
@@ -25,7 +26,9 @@ bool EnemyRangeList::Enter(GameObject& object) {
 
 bool EnemyRangeList::Exit(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&object](const Entry& e) { return e.enemy == &object; });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&object](const Entry& e) {
+        return e.enemy.handle() == object.handle();  // the same live object, without a registry look-up
+    });
     if (it != entries_.end()) {
         Unwatch(*it);
         entries_.erase(it);

@@ -7,8 +7,8 @@
 //   void OnTriggerExit2D(Collider2D& other) override { enemiesInRange.Exit(other.gameObject()); }
 
 #include <cstddef>
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/ObjectRef.h"
@@ -49,10 +49,12 @@ private:
     };
     void Unwatch(const Entry& entry);
 
-    std::vector<Entry> entries_;
+    // Enemies mostly leave in the order they came, near the front: a deque closes that gap by
+    // moving the few entries ahead of it, not the many behind.
+    std::deque<Entry> entries_;
 };
 
-// True while `enemy` exists and is not already on its way out.
+// True while `enemy` exists and is still in play (not destroyed, not released to the pool).
 bool StillExists(const ObjectRef& enemy);
 
 }  // namespace holdout

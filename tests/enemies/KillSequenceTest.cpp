@@ -5,8 +5,10 @@
 #include "enemies/KillSequence.h"
 #include "enemies/LevelFixture.h"
 #include "enemies/OnDesTroyOtoBoom.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/TextRenderer.h"
+#include "towers/EnemyRangeList.h"
 
 namespace holdout::testing {
 namespace {
@@ -20,6 +22,12 @@ struct Kills : LevelFixture {
         GameObject& enemy = SpawnEnemyOn(kind, Path({{0, 0}, {10, 0}, {10, -10}}));
         Frames(3);
         return enemy;
+    }
+    GameObject& PooledWalking(const char* kind) {
+        GameObject* enemy = Pool::Current().Spawn(kind, {-30, 0});
+        enemy->GetComponent<MoveEnemy>()->waypoints = Path({{0, 0}, {10, 0}, {10, -10}});
+        Frames(3);
+        return *enemy;
     }
     static int Stored(const char* key) { return ProfileStore::ReadInt(key); }
 };
@@ -87,14 +95,29 @@ TEST_F(Kills, EachDealerRunsItsOwnSteps) {
     }
 }
 
+// A pooled enemy is only released by its kill, not destroyed: a second bullet landing in the same
+// frame must find it out of play all the same.
 TEST_F(Kills, TwoKillingHitsInOneFrameCountOnce) {
-    GameObject& enemy = Walking("1Enemy");
-    EXPECT_TRUE(HitEnemy(enemy, 100, 0.8f, KillSteps::Bullet()));
-    EXPECT_FALSE(HitEnemy(enemy, 100, 0.8f, KillSteps::Bullet()));
-    Frame();
-    EXPECT_EQ(gm->MONEY(), 110);
-    EXPECT_EQ(gm->KillInLevel(), 1);
-    EXPECT_EQ(Stored("CountAllEnemiesIsKilled"), 1);
+    std::vector<std::string> warnings;
+    int sink = Log::AddSink([&](const LogLine& line) {
+        if (line.level != LogLevel::Info) warnings.push_back(line.text);
+    });
+    for (bool pooled : {false, true}) {
+        SCOPED_TRACE(pooled ? "pooled" : "instantiated");
+        int money = gm->MONEY(), kills = gm->KillInLevel(), all = Stored("CountAllEnemiesIsKilled");
+        GameObject& enemy = pooled ? PooledWalking("1Enemy") : Walking("1Enemy");
+        ObjectRef ref(enemy);
+        EXPECT_TRUE(HitEnemy(enemy, 100, 0.8f, KillSteps::Bullet()));
+        EXPECT_FALSE(StillExists(ref));
+        EXPECT_FALSE(HitEnemy(enemy, 100, 0.8f, KillSteps::Bullet()));
+        RunKillSequence(enemy, KillSteps::Bullet());
+        Frame();
+        EXPECT_EQ(gm->MONEY() - money, 10);
+        EXPECT_EQ(gm->KillInLevel() - kills, 1);
+        EXPECT_EQ(Stored("CountAllEnemiesIsKilled") - all, 1);
+    }
+    Log::RemoveSink(sink);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(Kills, TheDestructionNotificationNamesTheEnemy) {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 namespace holdout {
 
@@ -43,9 +44,16 @@ void Component::Wake() {
     Awake();
 }
 
+void Component::ResetStart() {
+    started_ = false;
+    if (enableDelivered_) owner_->scene().QueueStart(*this);
+}
+
+// Becoming active and enabled is what makes a component due for its Start.
 void Component::RunEnable() {
     if (!enabled_ || enableDelivered_) return;
     enableDelivered_ = true;
+    if (!started_) owner_->scene().QueueStart(*this);
     OnEnable();
 }
 

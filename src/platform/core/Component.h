@@ -5,8 +5,11 @@
 // frame, OnDisable on deactivation, and OnDestroy at the end of the frame in which the object
 // was destroyed (only for components that had woken).
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/Routine.h"
 
 namespace holdout {
@@ -46,11 +49,37 @@ public:
     void StopAllRoutines();
 
     // Makes the next activation run Start again: pooled objects that need a fresh start use it.
-    void ResetStart() { started_ = false; }
+    void ResetStart();
+
+    // The hooks a kind overrides, among those the engine calls often: it calls only those
+    // (trigger hooks: it skips objects where no component has one). &T::Update still names
+    // Component's own unless T or a base between declares one; a hook hidden from here counts.
+    enum Hooks : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4 };
+    static constexpr std::uint8_t kAllHooks = kUpdateHook | kLateUpdateHook | kTriggerHook;
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        std::uint8_t hooks = kAllHooks;
+        if constexpr (requires { &T::Update; })
+            if (std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) hooks &= ~kUpdateHook;
+        if constexpr (requires { &T::LateUpdate; })
+            if (std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) hooks &= ~kLateUpdateHook;
+        if constexpr (requires {
+                          &T::OnTriggerEnter2D;
+                          &T::OnTriggerExit2D;
+                      })
+            if (std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)> &&
+                std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>)
+                hooks &= ~kTriggerHook;
+        return hooks;
+    }
+    // For kinds built without their type at hand (the default is every hook).
+    void SetHooks(std::uint8_t hooks) { hooks_ = hooks; }
+    std::uint8_t hooks() const { return hooks_; }
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scene;
 
     void Attach(GameObject* owner) { owner_ = owner; }
     void Wake();
@@ -63,6 +92,12 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet answered it
+    std::uint8_t hooks_ = kAllHooks;
+    // Place in the owner scene's walk order, and entries in its walk lists.
+    ComponentList::Key walkKey_ = 0;
+    int startSlot_ = ComponentList::kNoSlot;
+    int updateSlot_ = ComponentList::kNoSlot;
+    int lateUpdateSlot_ = ComponentList::kNoSlot;
 };
 
 }  // namespace holdout

@@ -55,39 +55,27 @@ void Engine::Step(double realSeconds) {
     ForEachSystem([](EngineSystem& sys) { sys.EndFrame(); });
 }
 
-// Start runs for every component that is active and not yet started, before any Update.
+// Start runs for every component that is active and not yet started, before any Update, in
+// walk order; components that become due during the pass ahead of the walk start in it too.
 void Engine::RunStarts() {
-    for (Scene* scene : scenes_.LoadedScenes()) {
-        const auto& objects = scene->objects();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            GameObject& o = *objects[i];
-            if (!o.activeInHierarchy()) continue;
-            for (std::size_t c = 0; c < o.components().size(); ++c) {
-                Component& comp = *o.components()[c];
-                if (!comp.started() && comp.isActiveAndEnabled()) comp.RunStart();
-            }
-        }
-    }
+    for (Scene* scene : scenes_.LoadedScenes())
+        scene->starts_.Drain([](Component& c) {
+            if (!c.started() && c.isActiveAndEnabled()) c.RunStart();
+        });
 }
 
+// Only components that have the hook; those that join during the pass wait for the next frame.
 void Engine::RunUpdates(bool late) {
     for (Scene* scene : scenes_.LoadedScenes()) {
-        const auto& objects = scene->objects();
-        std::size_t count = objects.size();  // objects made this frame update from the next
-        for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
-            GameObject& o = *objects[i];
-            if (!o.activeInHierarchy()) continue;
-            std::size_t n = o.components().size();
-            for (std::size_t c = 0; c < n; ++c) {
-                Component& comp = *o.components()[c];
-                if (!comp.started() || !comp.isActiveAndEnabled()) continue;
-                if (late) {
-                    comp.LateUpdate();
-                } else {
-                    comp.Update();
-                }
+        ComponentList& list = late ? scene->lateUpdates_ : scene->updates_;
+        list.ForEach([late](Component& c) {
+            if (!c.started() || !c.isActiveAndEnabled()) return;
+            if (late) {
+                c.LateUpdate();
+            } else {
+                c.Update();
             }
-        }
+        });
     }
 }
 

@@ -11,8 +11,15 @@ GameObject::GameObject(Scene& scene, std::string name)
 }
 
 GameObject::~GameObject() {
+    scene_->Leave(*this);
     components_.clear();
     ObjectRegistry::Unregister(handle_);
+}
+
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    scene_->Renamed(*this, old);
 }
 
 std::string GameObject::Path() const {
@@ -37,7 +44,9 @@ bool GameObject::MatchesPath(std::string_view suffix) const {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.Attach(this);
+    if (ref.hooks() & Component::kTriggerHook) hasTriggerHooks_ = true;
     components_.push_back(std::move(component));
+    scene_->Attached(ref, components_.size() - 1);
     if (activeInHierarchy_) {
         ref.Wake();
         if (activeInHierarchy_) ref.RunEnable();

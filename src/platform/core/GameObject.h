@@ -2,6 +2,7 @@
 // A named object in a scene: a Transform, children and components. Created through a Scene
 // (or Instantiate), destroyed with Destroy at the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     ~GameObject();
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -49,6 +50,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->SetHooks(Component::template HooksOf<T>());
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -85,6 +87,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any component may answer OnTriggerEnter2D / OnTriggerExit2D.
+    bool hasTriggerHooks() const { return hasTriggerHooks_; }
 
     // Active objects of every loaded scene (the persistent one included), in creation order.
     static GameObject* Find(std::string_view nameOrPathSuffix);
@@ -105,12 +109,14 @@ private:
     void RunDestroy();
 
     std::string name_;
+    std::uint64_t order_ = 0;  // place in its scene's walk order
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool destroyRan_ = false;
+    bool hasTriggerHooks_ = false;
     Scene* scene_;
     ObjectHandle handle_;
     Transform transform_;

@@ -14,6 +14,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     if (parent && &parent->gameObject().scene() != this) return parent->gameObject().scene().CreateObject(std::move(name), parent);
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    Enter(object);
     Transform& t = object.transform();
     if (parent) {
         t.parent_ = parent;
@@ -26,9 +27,66 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::Find(std::string_view nameOrPathSuffix) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroyed() && o->MatchesPath(nameOrPathSuffix)) return o.get();
+    std::size_t slash = nameOrPathSuffix.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? nameOrPathSuffix : nameOrPathSuffix.substr(slash + 1);
+    auto it = byName_.find(std::string(last));
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy() && !o->destroyed() && o->MatchesPath(nameOrPathSuffix)) return o;
     return nullptr;
+}
+
+void Scene::Enter(GameObject& object, Scene* from) {
+    object.order_ = nextOrder_++;
+    Index(object);
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        bool startDue = from && from->starts_.Contains(c);
+        if (from) {
+            from->starts_.Remove(c);
+            from->updates_.Remove(c);
+            from->lateUpdates_.Remove(c);
+        }
+        Attached(c, i);
+        if (startDue) QueueStart(c);
+    }
+}
+
+void Scene::Leave(GameObject& object) {
+    Unindex(object, object.name());
+    for (const auto& c : object.components()) {
+        starts_.Remove(*c);
+        updates_.Remove(*c);
+        lateUpdates_.Remove(*c);
+    }
+}
+
+void Scene::Attached(Component& c, std::size_t index) {
+    c.walkKey_ = ComponentList::KeyOf(c.gameObject().order_, index);
+    if (c.hooks() & Component::kUpdateHook) updates_.Add(c, c.walkKey_);
+    if (c.hooks() & Component::kLateUpdateHook) lateUpdates_.Add(c, c.walkKey_);
+}
+
+bool Scene::EarlierInWalk(const GameObject* a, const GameObject* b) { return a->order_ < b->order_; }
+
+void Scene::Index(GameObject& object) {
+    std::vector<GameObject*>& named = byName_[object.name()];
+    named.insert(std::upper_bound(named.begin(), named.end(), &object, EarlierInWalk), &object);
+}
+
+void Scene::Unindex(GameObject& object, const std::string& name) {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return;
+    std::vector<GameObject*>& named = it->second;
+    auto at = std::lower_bound(named.begin(), named.end(), &object, EarlierInWalk);
+    if (at != named.end() && *at == &object) named.erase(at);
+    if (named.empty()) byName_.erase(it);
+}
+
+void Scene::Renamed(GameObject& object, const std::string& oldName) {
+    Unindex(object, oldName);
+    Index(object);
 }
 
 void Scene::DestroyAll() {
@@ -39,6 +97,7 @@ void Scene::DestroyAll() {
     for (Transform* root : roots) root->gameObject().RunDestroy();
     // Destruction steps may have created objects; those go too, without callbacks of their own.
     roots_.clear();
+    byName_.clear();  // all at once, not name by name
     objects_.clear();
     unloading_ = false;
 }
@@ -60,7 +119,9 @@ void Scene::TakeSubtree(GameObject& object) {
         auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [o](const auto& p) { return p.get() == o; });
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
+        from.Unindex(*o, o->name());
         o->scene_ = this;
+        Enter(*o, &from);
     }
 }
 

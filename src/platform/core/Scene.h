@@ -2,10 +2,15 @@
 // A scene owns its objects. Roots are kept in order; that order (and each object's sibling
 // order) is the hierarchy order that UI drawing and hit testing follow.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ComponentList.h"
 
 namespace holdout {
 
@@ -41,7 +46,18 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class Engine;
+    friend class Component;
     friend void DontDestroyOnLoad(GameObject&);
+
+    // An object joins the scene's walk order and name index; `from` is the scene it left.
+    void Enter(GameObject& object, Scene* from = nullptr);
+    void Leave(GameObject& object);
+    void Attached(Component& component, std::size_t index);
+    void QueueStart(Component& component) { starts_.Add(component, component.walkKey_); }
+    void Renamed(GameObject& object, const std::string& oldName);
+    void Index(GameObject& object);
+    void Unindex(GameObject& object, const std::string& name);
+    static bool EarlierInWalk(const GameObject* a, const GameObject* b);
 
     // Moves `object` and its descendants from their scene into this one.
     void TakeSubtree(GameObject& object);
@@ -55,6 +71,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     bool unloading_ = false;
+    std::uint64_t nextOrder_ = 0;
+    // Components due for Start, and those with a per-frame hook, in walk order.
+    ComponentList starts_{&Component::startSlot_};
+    ComponentList updates_{&Component::updateSlot_};
+    ComponentList lateUpdates_{&Component::lateUpdateSlot_};
+    // Objects by name, in walk order: Find looks only at those with the path's last name.
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
 };
 
 }  // namespace holdout

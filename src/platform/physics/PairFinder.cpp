@@ -89,7 +89,8 @@ PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid
     const float nearDistance = grid.cellSize() * kNearFraction;
     Sweep out;
     out.mask = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
-    out.slack = nearDistance;
+    constexpr float kFar = 1e30f;
+    float slack = kFar;
     std::uint64_t exact = 0;
     int bit = static_cast<int>(covering);
     const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
@@ -106,11 +107,16 @@ PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid
             bool hit = (d2 <= rr * rr) & allowed;
             bool boxed = hit & ((fl[i] & qCircle) == 0);
             bool near = allowed & (boxed | ((d2 > lo * lo) & (d2 < hi * hi)));
+            float d = std::sqrt(d2);
+            float edge = std::fabs(d - rr) - 1e-4f * (rr + d + 1.0f);
+            slack = std::min(slack, (allowed & !near) ? edge : kFar);
             out.mask |= std::uint64_t{hit} << bit;
             exact |= std::uint64_t{boxed} << bit;
             out.near |= std::uint64_t{near} << bit;
         }
     }
+    // Past the nearest edge of the others (never nearer than the near distance) one may change.
+    out.slack = std::max(slack == kFar ? grid.cellSize() : slack, nearDistance);
     while (exact) {
         int b = std::countr_zero(exact);
         exact &= exact - 1;

@@ -9,7 +9,6 @@ namespace {
 
 // An item touching more cells than this is tested by every query instead.
 constexpr long long kMaxCellsPerItem = 256;
-constexpr float kCellLimit = 1 << 30;
 // Filed cells spanning a block of at most this many cells (or of as many as the expected
 // entries, if more) get a bucket per cell.
 constexpr long long kMinBlockCells = 4096;
@@ -26,12 +25,6 @@ SpatialHash::SpatialHash(float cellSize) : cellSize_(cellSize), inverseCell_(1.0
     assert(cellSize > 0);
     Reset(0, {}, false);
     FinishCounts();
-}
-
-int SpatialHash::CellIndex(float v) const {
-    float c = std::floor(v * inverseCell_);
-    if (!(c > -kCellLimit)) return static_cast<int>(-kCellLimit);  // also catches NaN
-    return static_cast<int>(std::min(c, kCellLimit));
 }
 
 SpatialHash::CellRange SpatialHash::CellsOf(const Aabb& area) const {
@@ -54,15 +47,6 @@ bool SpatialHash::ClipToBlock(CellRange& r) const {
     return r.x0 <= r.x1 && r.y0 <= r.y1;
 }
 
-std::uint32_t SpatialHash::Bucket(int cx, int cy) const {
-    if (block_) {
-        const CellRange& b = blockCells_;
-        if (cx < b.x0 || cx > b.x1 || cy < b.y0 || cy > b.y1) return bucketCount_ - 1;
-        return static_cast<std::uint32_t>((cy - b.y0) * (b.x1 - b.x0 + 1) + (cx - b.x0));
-    }
-    std::uint32_t h = static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u;
-    return h & (bucketCount_ - 1);
-}
 
 std::uint32_t SpatialHash::BucketAt(Vec2 point) const { return BucketOf(CellAt(point)); }
 

@@ -8,6 +8,8 @@
 // A covering build also sorts each bucket that serves a single cell: first the circles that
 // cover the whole cell (anything centred in it overlaps them), then the rest.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -115,6 +117,24 @@ private:
     std::vector<BucketOwner> owners_;
     float largestReach_ = 0;
 };
+
+// Cell lookups run for every moving collider every step: kept here so that they inline.
+inline int SpatialHash::CellIndex(float v) const {
+    constexpr float kCellLimit = 1 << 30;
+    float c = std::floor(v * inverseCell_);
+    if (!(c > -kCellLimit)) return static_cast<int>(-kCellLimit);  // also catches NaN
+    return static_cast<int>(std::min(c, kCellLimit));
+}
+
+inline std::uint32_t SpatialHash::Bucket(int cx, int cy) const {
+    if (block_) {
+        const CellRange& b = blockCells_;
+        if (cx < b.x0 || cx > b.x1 || cy < b.y0 || cy > b.y1) return bucketCount_ - 1;
+        return static_cast<std::uint32_t>((cy - b.y0) * (b.x1 - b.x0 + 1) + (cx - b.x0));
+    }
+    std::uint32_t h = static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u;
+    return h & (bucketCount_ - 1);
+}
 
 template <class Fn>
 void SpatialHash::ForEachBucket(const Aabb& area, Fn fn) const {

@@ -11,6 +11,7 @@ namespace {
 // Hooks of every component present when the delivery began; stops once `keepGoing` says so.
 template <class KeepGoing>
 void Notify(GameObject& object, Collider2D& other, bool enter, KeepGoing keepGoing) {
+    if (!object.hasTriggerHooks()) return;  // spares a visit to each of its components
     const auto& components = object.components();
     std::size_t n = components.size();
     for (std::size_t i = 0; i < n && i < components.size() && keepGoing(); ++i) {

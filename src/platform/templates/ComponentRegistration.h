@@ -28,7 +28,11 @@ public:
 
     explicit ComponentRegistration(std::string typeName, Load load = {}) {
         ComponentRegistry::Kind kind;
-        kind.create = [] { return std::make_unique<T>(); };
+        kind.create = [] {
+            auto component = std::make_unique<T>();
+            component->SetHooks(Component::HooksOf<T>());
+            return component;
+        };
         if (load) kind.load = [load](Component& c, FieldReader& fields) { load(static_cast<T&>(c), fields); };
         ComponentRegistry::Global().Register(std::move(typeName), std::move(kind));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,85 @@ TEST_F(Lifecycle, FindByNamePathAndTagSeesActiveObjectsOnly) {
     EXPECT_EQ(main.transform().Find("Info"), &info.transform()) << "child lookup sees inactive objects";
     other.SetActive(false);
     EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Enemy").empty());
+}
+
+// Inherits every hook from Recorder without declaring one of its own.
+struct QuietRecorder : Recorder {
+    using Recorder::Recorder;
+};
+
+// Starts a component on another object from its own Start.
+struct Starter : Component {
+    Starter(std::vector<std::string>& journal, GameObject& earlier) : log(journal), earlier(earlier) {}
+    void Start() override {
+        log.push_back("SStart");
+        earlier.AddComponent<Recorder>(log, "late");
+        GameObject& made = gameObject().scene().CreateObject("Made");
+        made.AddComponent<Recorder>(log, "made");
+        gameObject().AddComponent<Recorder>(log, "own");
+    }
+    std::vector<std::string>& log;
+    GameObject& earlier;
+};
+
+TEST_F(Lifecycle, StartsAndUpdatesFollowCreationOrderThenComponentOrder) {
+    GameObject& a = scene->CreateObject("A");
+    GameObject& b = scene->CreateObject("B");
+    b.AddComponent<QuietRecorder>(journal, "b");
+    Frame();
+    a.AddComponent<Recorder>(journal, "a");  // added later, yet walked before b
+    Frame();
+    std::vector<std::string> expected{"bAwake", "bOnEnable", "bStart", "bUpdate", "bLateUpdate",
+                                      "aAwake", "aOnEnable", "aStart", "aUpdate", "bUpdate", "aLateUpdate", "bLateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, WhatAStartAddsAheadOfTheWalkStartsInTheSameFrame) {
+    GameObject& earlier = scene->CreateObject("E");
+    scene->CreateObject("S").AddComponent<Starter>(journal, earlier);
+    Frame();
+    auto at = [&](const std::string& hook) { return std::find(journal.begin(), journal.end(), hook) - journal.begin(); };
+    EXPECT_LT(at("ownStart"), at("madeStart"));
+    EXPECT_LT(at("madeStart"), at("ownUpdate"));
+    EXPECT_EQ(at("lateStart"), static_cast<long>(journal.size())) << "behind the walk: next frame";
+    journal.clear();
+    Frame();
+    std::vector<std::string> expected{"lateStart", "lateUpdate", "ownUpdate", "madeUpdate",
+                                      "lateLateUpdate", "ownLateUpdate", "madeLateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, ReusedStartWaitsForActivation) {
+    GameObject& o = scene->CreateObject("A");
+    Recorder& r = o.AddComponent<Recorder>(journal);
+    Frame();
+    o.SetActive(false);
+    r.ResetStart();
+    Frame();
+    journal.clear();
+    o.SetActive(true);
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(Lifecycle, FindFollowsRenamesDestructionAndCreationOrder) {
+    GameObject& first = scene->CreateObject("Target");
+    GameObject& second = scene->CreateObject("Target");
+    EXPECT_EQ(GameObject::Find("Target"), &first);
+    first.SetName("Other");
+    EXPECT_EQ(GameObject::Find("Target"), &second);
+    EXPECT_EQ(GameObject::Find("Other"), &first);
+    first.SetName("Target");
+    EXPECT_EQ(GameObject::Find("Target"), &first) << "creation order, not rename order";
+    EXPECT_EQ(GameObject::Find("Other"), nullptr);
+    Destroy(first);
+    EXPECT_EQ(GameObject::Find("Target"), &first) << "until the end of the frame";
+    Frame();
+    EXPECT_EQ(GameObject::Find("Target"), &second);
+    DontDestroyOnLoad(second);
+    GameObject& child = scene->CreateObject("Target", &second.transform());
+    EXPECT_EQ(GameObject::Find("Target/Target"), &child);
+    EXPECT_EQ(GameObject::Find("Target"), &second);
 }
 
 TEST_F(Lifecycle, GetComponentInChildrenSkipsInactiveUnlessAsked) {

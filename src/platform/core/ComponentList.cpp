@@ -1,0 +1,69 @@
+#include "platform/core/ComponentList.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+
+namespace holdout {
+
+void ComponentList::Add(Component& c, Key key) {
+    if (Contains(c)) return;
+    c.*slot_ = IncomingSlot(incoming_.size());
+    incoming_.push_back({key, &c});
+}
+
+void ComponentList::Remove(Component& c) {
+    int slot = c.*slot_;
+    if (slot == kNoSlot) return;
+    c.*slot_ = kNoSlot;
+    if (slot >= 0) {
+        entries_[static_cast<std::size_t>(slot)].component = nullptr;
+        firstHole_ = std::min(firstHole_, static_cast<std::size_t>(slot));
+    } else {
+        incoming_[static_cast<std::size_t>(-2 - slot)].component = nullptr;
+    }
+}
+
+void ComponentList::Consume(std::size_t index) {
+    Component* c = entries_[index].component;
+    c->*slot_ = kNoSlot;
+    entries_[index].component = nullptr;
+}
+
+std::size_t ComponentList::FirstAfter(Key key) const {
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), key, [](Key k, const Entry& e) { return k < e.key; });
+    return static_cast<std::size_t>(it - entries_.begin());
+}
+
+// Rewrites the list only from the first place that changed: new objects' components, the usual
+// additions, go at the end.
+void ComponentList::Settle() {
+    std::erase_if(incoming_, [](const Entry& e) { return e.component == nullptr; });
+    if (incoming_.empty() && firstHole_ == SIZE_MAX) return;
+    auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+    std::stable_sort(incoming_.begin(), incoming_.end(), byKey);
+    std::size_t from = firstHole_;
+    if (!incoming_.empty()) from = std::min(from, FirstAfter(incoming_.front().key));
+    from = std::min(from, entries_.size());
+    std::vector<Entry> tail;
+    tail.reserve(entries_.size() - from + incoming_.size());
+    std::merge(entries_.begin() + static_cast<std::ptrdiff_t>(from), entries_.end(), incoming_.begin(), incoming_.end(),
+               std::back_inserter(tail), byKey);
+    entries_.resize(from);
+    for (const Entry& e : tail) {
+        if (!e.component) continue;
+        e.component->*slot_ = static_cast<int>(entries_.size());
+        entries_.push_back(e);
+    }
+    incoming_.clear();
+    firstHole_ = SIZE_MAX;
+}
+
+std::size_t ComponentList::size() const {
+    std::size_t n = 0;
+    for (const Entry& e : entries_) n += e.component != nullptr;
+    for (const Entry& e : incoming_) n += e.component != nullptr;
+    return n;
+}
+
+}  // namespace holdout

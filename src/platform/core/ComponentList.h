@@ -1,0 +1,86 @@
+#pragma once
+// Components of one scene in the engine's walk order: objects in the order the scene took them,
+// then each object's components in the order they were attached. Each component knows its own
+// entry (through `slot`), so leaving the list costs nothing; additions wait, unsorted, until the
+// next Settle, so a walk in progress never sees them.
+
+#include <cstdint>
+#include <vector>
+
+namespace holdout {
+
+class Component;
+
+class ComponentList {
+public:
+    using Key = std::uint64_t;
+    static constexpr int kNoSlot = -1;
+
+    explicit ComponentList(int Component::*slot) : slot_(slot) {}
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+
+    static Key KeyOf(std::uint64_t objectOrder, std::size_t componentIndex) {
+        return (objectOrder << 16) | static_cast<Key>(componentIndex);
+    }
+
+    void Add(Component& c, Key key);
+    void Remove(Component& c);
+    bool Contains(const Component& c) const { return c.*slot_ != kNoSlot; }
+    // Sorts waiting additions in and drops removed entries.
+    void Settle();
+
+    // Calls fn on every entry present when the walk began.
+    template <class Fn>
+    void ForEach(Fn fn) {
+        Settle();
+        std::size_t n = entries_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (Component* c = entries_[i].component) fn(*c);
+    }
+
+    // Takes every entry out, in order, and hands it to fn, until none is left ahead of the last
+    // one handed out. Entries added meanwhile behind that one wait for the next call.
+    template <class Fn>
+    void Drain(Fn fn) {
+        bool any = false;
+        Key cursor = 0;
+        std::size_t i = 0;
+        for (;;) {
+            if (!incoming_.empty()) {
+                Settle();
+                i = any ? FirstAfter(cursor) : 0;
+            }
+            if (i >= entries_.size()) break;
+            Entry e = entries_[i];
+            if (e.component) {
+                cursor = e.key;
+                any = true;
+                Consume(i);
+                fn(*e.component);
+            }
+            ++i;
+        }
+        if (any) firstHole_ = 0;
+        Settle();
+    }
+
+    std::size_t size() const;
+
+private:
+    struct Entry {
+        Key key;
+        Component* component;
+    };
+    static int IncomingSlot(std::size_t index) { return -2 - static_cast<int>(index); }
+    std::size_t FirstAfter(Key key) const;
+    // Takes entry `index` out, leaving a hole that the end of the drain clears.
+    void Consume(std::size_t index);
+
+    int Component::*slot_;
+    std::vector<Entry> entries_;   // sorted by key; removed entries hold null
+    std::vector<Entry> incoming_;  // not yet sorted in
+    std::size_t firstHole_ = SIZE_MAX;
+};
+
+}  // namespace holdout
