@@ -60,6 +60,7 @@ void MoveEnemy::Start() {
     // Looked up once: every frame shows or hides them.
     healthBar_ = ChildNamed(gameObject(), "HealthBar");
     healthBarBackground_ = ChildNamed(gameObject(), "HealthBarBackground");
+    healthShown_.reset();
     // A fresh enemy faces its first segment at once, not only from its first turn on.
     if (beginMove == 0) RotateIntoMoveDirection();
 }
@@ -74,8 +75,10 @@ void MoveEnemy::Update() {
 void MoveEnemy::ShowHealthBar() {
     bool visible = timeUnhideHealth > 0;
     if (visible) timeUnhideHealth -= Time::deltaTime();
+    if (visible == healthShown_) return;  // only this enemy shows or hides them
     ShowChild(gameObject(), healthBar_, visible);
     ShowChild(gameObject(), healthBarBackground_, visible);
+    healthShown_ = visible;
 }
 
 void MoveEnemy::Step() {

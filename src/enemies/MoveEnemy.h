@@ -4,6 +4,7 @@
 // each hit. At the goal it costs the level health; when destroyed it leaves its death effect and
 // money popup behind.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
 
     GameManagerBehavior* gameManager = nullptr;
     ObjectRef healthBar_, healthBarBackground_;
+    std::optional<bool> healthShown_;  // as last set; unknown before the first frame
     int current = 0;  // currentWaypoint as the frame began
 };
 
