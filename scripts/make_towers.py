@@ -75,8 +75,8 @@ def direction_set(art):
              "components": [sprite(art, TOWER_SIZE, TOWER_SORTING)]} for i in range(DIRECTIONS)]
 
 
-def tower(number, spec):
-    name, kind, radius, sounds, _, levels = spec
+def tower(number, entry):
+    name, kind, radius, sounds, _, levels = entry
     records = [{"cost": cost, "sell": sell, "visualization": f"Level{i + 1}", "bullet": bullet,
                 "fireRate": rate, "levelCurrent": i, "isMachineType": number}
                for i, (cost, sell, rate, bullet) in enumerate(levels)]
@@ -135,9 +135,9 @@ def write(name, data):
 
 
 def main():
-    for number, spec in TOWERS.items():
-        name, kind, radius, _, bullets, levels = spec
-        write(name, tower(number, spec))
+    for number, entry in TOWERS.items():
+        name, kind, radius, _, bullets, levels = entry
+        write(name, tower(number, entry))
         for level, (_, _, _, bullet) in enumerate(levels):
             if bullets == "straight":
                 write(bullet, straight_bullet(bullet, kind, radius, level))
