@@ -19,6 +19,7 @@
 #include "enemies/EnemyLayer.h"
 #include "enemies/HealthBar.h"
 #include "enemies/MoveEnemy.h"
+#include "enemies/SharedPath.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -69,8 +70,9 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<float> speed(1, 2), along(0, 1);
     std::uniform_int_distribution<int> segment(0, kWaypoints - 2);
-    std::vector<Waypoint> path;
-    for (Vec2 p : kPath) path.push_back({p, 0});
+    std::vector<Waypoint> points;
+    for (Vec2 p : kPath) points.push_back({p, 0});
+    SharedPath path(std::move(points));  // one list for all, as a spawner hands out its paths
     for (int i = 0; i < towers; ++i)
         Pool::Current().Spawn("SwarmTower", {1.5f + std::fmod(static_cast<float>(i) * 7.3f, 29.0f),
                                              2.5f + 3.0f * static_cast<float>(i % 5)});

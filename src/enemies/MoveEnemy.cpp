@@ -130,7 +130,7 @@ void MoveEnemy::RotateIntoMoveDirection() {
 }
 
 float MoveEnemy::distanceToGoal() const {
-    return RemainingPathLength(transform().position(), transform().z(), waypoints, currentWaypoint + 1);
+    return RemainingPathLength(transform().position(), transform().z(), waypoints.points(), currentWaypoint + 1);
 }
 
 void MoveEnemy::OnDestroyZeus() {
