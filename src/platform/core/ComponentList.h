@@ -39,7 +39,7 @@ public:
     // As above, while `ahead` is shown each live entry kAhead places before fn gets it, to fetch
     // what fn will read; the list itself fetches the entries twice as far on, for `ahead`.
     // Walks over a large scene are bound by memory, not by the work per component.
-    static constexpr std::size_t kAhead = 4;
+    static constexpr std::size_t kAhead = 8;
     template <class Fn, class Ahead>
     void ForEach(Fn fn, Ahead ahead) {
         Settle();
