@@ -8,6 +8,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +48,24 @@ double ThreadMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// After the updates: every enemy the pool has taken back (at the goal, or killed) walks again
-// from waypoint 0 with full health; the killed ones count.
+// Notes its enemy (by its place in the field) when it goes out of play, so that the respawn
+// looks at those only.
+struct ReleaseWatch final : Component {
+    ReleaseWatch(std::vector<int>& released, int index) : released(released), index(index) {}
+    void OnDisable() override { released.push_back(index); }
+    std::vector<int>& released;
+    int index;
+};
+
+// After the updates: the enemies the pool has taken back (at the goal, or killed), in field
+// order, each bring one back to waypoint 0 with full health; the killed ones count. The pool
+// hands out the last one it took, so one taken earlier may wait for a later frame.
 struct Respawner final : EngineSystem {
     void AfterUpdate() override {
-        for (GameObject* enemy : enemies) {
+        std::sort(released.begin(), released.end());
+        released.erase(std::unique(released.begin(), released.end()), released.end());
+        for (int index : released) {
+            GameObject* enemy = enemies[static_cast<std::size_t>(index)];
             if (enemy->activeSelf()) continue;
             if (HealthBar::Of(*enemy)->currentHealth <= 0) ++kills;
             GameObject* back = Pool::Current().Spawn("SwarmEnemy", kPath[0]);
@@ -61,8 +75,10 @@ struct Respawner final : EngineSystem {
             HealthBar* health = HealthBar::Of(*back);
             health->currentHealth = health->maxHealth;
         }
+        std::erase_if(released, [this](int index) { return enemies[static_cast<std::size_t>(index)]->activeSelf(); });
     }
     std::vector<GameObject*> enemies;
+    std::vector<int> released;  // field places of enemies out of play
     long long kills = 0;
 };
 
@@ -84,6 +100,7 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
         walker->currentWaypoint = s;
         walker->beginMove = 1;  // from where it stands
         walker->speed = walker->speedDefault = speed(rng);
+        enemy->AddComponent<ReleaseWatch>(respawner.released, static_cast<int>(respawner.enemies.size()));
         respawner.enemies.push_back(enemy);
     }
 }
