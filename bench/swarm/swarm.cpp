@@ -8,6 +8,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "enemies/EnemyLayer.h"
 #include "enemies/HealthBar.h"
 #include "enemies/MoveEnemy.h"
+#include "enemies/SharedPath.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -46,11 +48,24 @@ double ThreadMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// After the updates: every enemy the pool has taken back (at the goal, or killed) walks again
-// from waypoint 0 with full health; the killed ones count.
+// Notes its enemy (by its place in the field) when it goes out of play, so that the respawn
+// looks at those only.
+struct ReleaseWatch final : Component {
+    ReleaseWatch(std::vector<int>& released, int index) : released(released), index(index) {}
+    void OnDisable() override { released.push_back(index); }
+    std::vector<int>& released;
+    int index;
+};
+
+// After the updates: the enemies the pool has taken back (at the goal, or killed), in field
+// order, each bring one back to waypoint 0 with full health; the killed ones count. The pool
+// hands out the last one it took, so one taken earlier may wait for a later frame.
 struct Respawner final : EngineSystem {
     void AfterUpdate() override {
-        for (GameObject* enemy : enemies) {
+        std::sort(released.begin(), released.end());
+        released.erase(std::unique(released.begin(), released.end()), released.end());
+        for (int index : released) {
+            GameObject* enemy = enemies[static_cast<std::size_t>(index)];
             if (enemy->activeSelf()) continue;
             if (HealthBar::Of(*enemy)->currentHealth <= 0) ++kills;
             GameObject* back = Pool::Current().Spawn("SwarmEnemy", kPath[0]);
@@ -60,8 +75,10 @@ struct Respawner final : EngineSystem {
             HealthBar* health = HealthBar::Of(*back);
             health->currentHealth = health->maxHealth;
         }
+        std::erase_if(released, [this](int index) { return enemies[static_cast<std::size_t>(index)]->activeSelf(); });
     }
     std::vector<GameObject*> enemies;
+    std::vector<int> released;  // field places of enemies out of play
     long long kills = 0;
 };
 
@@ -69,8 +86,9 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<float> speed(1, 2), along(0, 1);
     std::uniform_int_distribution<int> segment(0, kWaypoints - 2);
-    std::vector<Waypoint> path;
-    for (Vec2 p : kPath) path.push_back({p, 0});
+    std::vector<Waypoint> points;
+    for (Vec2 p : kPath) points.push_back({p, 0});
+    SharedPath path(std::move(points));  // one list for all, as a spawner hands out its paths
     for (int i = 0; i < towers; ++i)
         Pool::Current().Spawn("SwarmTower", {1.5f + std::fmod(static_cast<float>(i) * 7.3f, 29.0f),
                                              2.5f + 3.0f * static_cast<float>(i % 5)});
@@ -82,6 +100,7 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
         walker->currentWaypoint = s;
         walker->beginMove = 1;  // from where it stands
         walker->speed = walker->speedDefault = speed(rng);
+        enemy->AddComponent<ReleaseWatch>(respawner.released, static_cast<int>(respawner.enemies.size()));
         respawner.enemies.push_back(enemy);
     }
 }

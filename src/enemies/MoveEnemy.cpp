@@ -48,8 +48,10 @@ void ShowChild(GameObject& object, const ObjectRef& child, bool visible) {
 }
 
 // The sprites draw by depth, not by the transform, so the enemy's z is handed down to them.
+// Runs every frame on vertical segments: no list of the sprites is built.
 void SetSpriteDepth(GameObject& object, float z) {
-    for (SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) sprite->depth = z;
+    for (const auto& component : object.components())
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) sprite->depth = z;
     for (Transform* child : object.transform().children()) SetSpriteDepth(child->gameObject(), z);
 }
 
@@ -130,7 +132,7 @@ void MoveEnemy::RotateIntoMoveDirection() {
 }
 
 float MoveEnemy::distanceToGoal() const {
-    return RemainingPathLength(transform().position(), transform().z(), waypoints, currentWaypoint + 1);
+    return RemainingPathLength(transform().position(), transform().z(), waypoints.points(), currentWaypoint + 1);
 }
 
 void MoveEnemy::OnDestroyZeus() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/SharedPath.h"
 #include "level/LevelData.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -32,7 +33,7 @@ public:
     // Shows the direction sprite of the segment from `currentWaypoint` to the next waypoint.
     void RotateIntoMoveDirection();
 
-    std::vector<Waypoint> waypoints;  // entry first, goal last; given by the spawner
+    SharedPath waypoints;             // entry first, goal last; given by the spawner, shared by its enemies
     int currentWaypoint = 0;          // index of the waypoint last left
     float speed = 1;                  // world units per second of game time
     float speedDefault = 1;           // the speed a slowing effect returns to

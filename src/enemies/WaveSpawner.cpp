@@ -104,11 +104,11 @@ void WaveSpawner::Release(const WaveData& wave, int s) {
         return;
     }
     MoveEnemy* walker = enemy->GetComponent<MoveEnemy>();
-    const std::vector<Waypoint>* path = PathFor(wave.numberWave[static_cast<std::size_t>(s)]);
+    const SharedPath* path = PathFor(wave.numberWave[static_cast<std::size_t>(s)]);
     if (walker && path) walker->waypoints = *path;
 }
 
-const std::vector<Waypoint>* WaveSpawner::PathFor(int selector) const {
+const SharedPath* WaveSpawner::PathFor(int selector) const {
     switch (selector) {
         case 1: return &waypoints;
         case 2: return &waypoints2;

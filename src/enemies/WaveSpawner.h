@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/SharedPath.h"
 #include "level/LevelData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -32,7 +33,7 @@ public:
     bool CheckDoneSpawnWave(int w) const;
 
     // Scene data.
-    std::vector<Waypoint> waypoints, waypoints2, waypoints3, waypoints4, waypoints5;
+    SharedPath waypoints, waypoints2, waypoints3, waypoints4, waypoints5;
     ObjectRef panel_Victory;
     Ref<Label> FinalWave;         // the count-in, later the final-wave notice
     Ref<Label> CurrentWave;       // the wave label
@@ -72,7 +73,7 @@ protected:
 private:
     Routine CountIn(int n);
     void Release(const WaveData& wave, int s);
-    const std::vector<Waypoint>* PathFor(int selector) const;
+    const SharedPath* PathFor(int selector) const;
 
     int i = 0;  // the slot being processed
     Event<>::Id nextWaveHandler = -1;

@@ -33,10 +33,23 @@ public:
     // Calls fn on every entry present when the walk began.
     template <class Fn>
     void ForEach(Fn fn) {
+        ForEach(fn, [](const Component&) {});
+    }
+
+    // As above, while `ahead` is shown each live entry kAhead places before fn gets it, to fetch
+    // what fn will read; the list itself fetches the entries twice as far on, for `ahead`.
+    // Walks over a large scene are bound by memory, not by the work per component.
+    static constexpr std::size_t kAhead = 8;
+    template <class Fn, class Ahead>
+    void ForEach(Fn fn, Ahead ahead) {
         Settle();
         std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 2 * kAhead < n) __builtin_prefetch(entries_[i + 2 * kAhead].component);
+            if (i + kAhead < n)
+                if (const Component* next = entries_[i + kAhead].component) ahead(*next);
             if (Component* c = entries_[i].component) fn(*c);
+        }
     }
 
     // Takes every entry out, in order, and hands it to fn, until none is left ahead of the last

@@ -68,15 +68,24 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(bool late) {
     for (Scene* scene : scenes_.LoadedScenes()) {
         ComponentList& list = late ? scene->lateUpdates_ : scene->updates_;
-        list.ForEach([late](Component& c) {
-            if (!c.started() || !c.isActiveAndEnabled()) return;
-            if (late) {
-                c.LateUpdate();
-            } else {
-                c.Update();
-            }
-        });
+        list.ForEach(
+            [late](Component& c) {
+                if (!c.started() || !c.isActiveAndEnabled()) return;
+                if (late) {
+                    c.LateUpdate();
+                } else {
+                    c.Update();
+                }
+            },
+            [](const Component& next) { PrefetchOwner(next); });
     }
+}
+
+void Engine::PrefetchOwner(const Component& c) {
+    const GameObject* owner = c.owner_;
+    if (!owner) return;
+    __builtin_prefetch(&owner->activeInHierarchy_);
+    __builtin_prefetch(&owner->transform_);
 }
 
 void Engine::QueueDestroy(GameObject& object, double delaySeconds) {

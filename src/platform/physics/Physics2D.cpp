@@ -10,6 +10,19 @@
 #include "platform/physics/ColliderQuery.h"
 
 namespace holdout {
+namespace {
+
+// Colliders and their objects lie scattered in memory: the sync fetches them a few slots ahead,
+// the collider first, then (once the collider has arrived) the transform its shape is read from.
+constexpr std::uint32_t kSyncAhead = 8;
+
+void PrefetchTransform(const Collider2D& collider) {
+    const Transform* transform = &collider.transform();
+    __builtin_prefetch(transform);
+    __builtin_prefetch(reinterpret_cast<const char*>(transform + 1) - 1);
+}
+
+}  // namespace
 
 Physics2D::Physics2D(Physics2DSettings settings)
     : settings_(settings), staticGrid_(settings.cellSize), finder_(proxies_, contacts_, events_, layers_, settings_) {}
@@ -104,6 +117,8 @@ void Physics2D::SyncOne(std::uint32_t slot) {
 void Physics2D::Sync() {
     moving_.clear();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
+        if (proxies_.Live(slot + 2 * kSyncAhead)) __builtin_prefetch(proxies_[slot + 2 * kSyncAhead].collider);
+        if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].collider);
         if (!proxies_.Live(slot)) continue;
         SyncOne(slot);
         Proxy& p = proxies_[slot];
