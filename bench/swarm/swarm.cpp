@@ -48,26 +48,11 @@ double ThreadMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Notes its enemy (by its place in the field) when it goes out of play, so that the respawn
-// looks at those only.
-struct ReleaseWatch final : Component {
-    ReleaseWatch(std::vector<int>& released, int index) : released(released), index(index) {}
-    void OnDisable() override { released.push_back(index); }
-    std::vector<int>& released;
-    int index;
-};
-
-// After the updates: the enemies the pool has taken back (at the goal, or killed), in field
-// order, each bring one back to waypoint 0 with full health; the killed ones count. The pool
-// hands out the last one it took, so one taken earlier may wait for a later frame.
+// After the updates, one enemy back at waypoint 0 with full health for each the pool has taken
+// back this frame (at the goal, or killed); whichever the pool hands out.
 struct Respawner final : EngineSystem {
     void AfterUpdate() override {
-        std::sort(released.begin(), released.end());
-        released.erase(std::unique(released.begin(), released.end()), released.end());
-        for (int index : released) {
-            GameObject* enemy = enemies[static_cast<std::size_t>(index)];
-            if (enemy->activeSelf()) continue;
-            if (HealthBar::Of(*enemy)->currentHealth <= 0) ++kills;
+        for (; outOfPlay > 0; --outOfPlay) {
             GameObject* back = Pool::Current().Spawn("SwarmEnemy", kPath[0]);
             auto* walker = back->GetComponent<MoveEnemy>();
             walker->currentWaypoint = 0;
@@ -75,11 +60,19 @@ struct Respawner final : EngineSystem {
             HealthBar* health = HealthBar::Of(*back);
             health->currentHealth = health->maxHealth;
         }
-        std::erase_if(released, [this](int index) { return enemies[static_cast<std::size_t>(index)]->activeSelf(); });
     }
-    std::vector<GameObject*> enemies;
-    std::vector<int> released;  // field places of enemies out of play
+    int outOfPlay = 0;
     long long kills = 0;
+};
+
+// Counts its enemy out of play as the pool takes it back, and as a kill when its health is gone.
+struct ReleaseWatch final : Component {
+    explicit ReleaseWatch(Respawner& respawner) : respawner(respawner) {}
+    void OnDisable() override {
+        ++respawner.outOfPlay;
+        if (HealthBar::Of(gameObject())->currentHealth <= 0) ++respawner.kills;
+    }
+    Respawner& respawner;
 };
 
 void BuildField(Respawner& respawner, int enemies, int towers) {
@@ -100,8 +93,7 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
         walker->currentWaypoint = s;
         walker->beginMove = 1;  // from where it stands
         walker->speed = walker->speedDefault = speed(rng);
-        enemy->AddComponent<ReleaseWatch>(respawner.released, static_cast<int>(respawner.enemies.size()));
-        respawner.enemies.push_back(enemy);
+        enemy->AddComponent<ReleaseWatch>(respawner);
     }
 }
 
