@@ -6,13 +6,9 @@
 // kills in those frames.
 //   swarm [--enemies N --towers M] [--frames F]
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -32,21 +28,19 @@
 #include "platform/templates/Pool.h"
 #include "platform/tween/TweenSystem.h"
 #include "towers/TowerLayer.h"
+#include "support/BenchTools.h"
 
 namespace holdout {
 namespace {
+
+using bench::IntArg;
+using bench::ThreadMs;
 
 constexpr double kDt = 1.0 / 60;
 constexpr int kWarmUpFrames = 120;
 const Vec2 kPath[] = {{1, 1},  {31, 1},  {31, 4},  {1, 4},   {1, 7},   {31, 7},
                       {31, 10}, {1, 10}, {1, 13}, {31, 13}, {31, 16}, {1, 16}};
 constexpr int kWaypoints = sizeof(kPath) / sizeof(kPath[0]);
-
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // After the updates, one enemy back at waypoint 0 with full health for each the pool has taken
 // back this frame (at the goal, or killed); whichever the pool hands out.
@@ -126,12 +120,6 @@ void RunAndPrint(int enemies, int towers, int frames) {
     Result r = Run(enemies, towers, frames);
     std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f kills=%lld\n", enemies, towers, r.msPerFrame, r.kills);
     std::fflush(stdout);
-}
-
-int IntArg(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-    return fallback;
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <random>
-#include <time.h>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -19,19 +16,17 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "support/BenchTools.h"
 
 namespace holdout {
 namespace {
 
+using bench::IntArg;
+using bench::ThreadMs;
+
 using Clock = std::chrono::steady_clock;
 
 // CPU time of this thread, in ms: on a busy machine it leaves out the time other processes had.
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 constexpr int kEnemyLayer = 8;
 constexpr int kTowerLayer = 9;
 constexpr double kDt = 1.0 / 60;
@@ -146,12 +141,6 @@ void Print(int enemies, int towers, const Result& r) {
     std::printf("triggers n=%d m=%d ms_per_frame=%.3f frame_ms=%.3f enters_per_frame=%lld exits_per_frame=%lld "
                 "statics=%zu overlap_point_us=%.1f\n",
                 enemies, towers, r.physicsMs, r.frameMs, r.enters, r.exits, r.statics, r.queryUs);
-}
-
-int IntArg(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-    return fallback;
 }
 
 }  // namespace

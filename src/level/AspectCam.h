@@ -1,6 +1,6 @@
 #pragma once
-// Fits the main camera to the screen's shape when it starts: the orthographic size that keeps
-// the level's playfield in view on the phone aspect ratios the game knows.
+// Sizes the main camera for the screen's shape when it starts, so the whole playfield stays in
+// view on common phone screens, wide and narrow.
 
 #include "platform/core/Component.h"
 

@@ -26,32 +26,20 @@ void Control_PlayGame::SetSpeedButtonsSize(float size) {
     for (const Ref<Button>* button : {&btn_x2, &btn_x1, &btn_pause, &btn_play}) SetSize(PartOf(*button), size);
 }
 
-void Control_PlayGame::DoubleSpeed() {
-    PlayClickSound();
-    SetShown(PartOf(btn_x1), true);
-    SetShown(PartOf(btn_play), false);
-    Time::SetTimeScale(2);
-}
+void Control_PlayGame::DoubleSpeed() { SwitchSpeed(2, true, false); }
 
-void Control_PlayGame::NormalSpeed() {
-    PlayClickSound();
-    SetShown(PartOf(btn_x1), false);
-    SetShown(PartOf(btn_play), false);
-    Time::SetTimeScale(1);
-}
+void Control_PlayGame::NormalSpeed() { SwitchSpeed(1, false, false); }
 
-void Control_PlayGame::Pause() {
-    PlayClickSound();
-    SetShown(PartOf(btn_play), true);
-    SetShown(PartOf(btn_x1), false);
-    Time::SetTimeScale(0);
-}
+void Control_PlayGame::Pause() { SwitchSpeed(0, false, true); }
 
-void Control_PlayGame::Resume() {
+void Control_PlayGame::Resume() { SwitchSpeed(1, false, false); }
+
+// The click, the button that undoes the switch, and the new speed.
+void Control_PlayGame::SwitchSpeed(float timeScale, bool showNormal, bool showPlay) {
     PlayClickSound();
-    SetShown(PartOf(btn_play), false);
-    SetShown(PartOf(btn_x1), false);
-    Time::SetTimeScale(1);
+    SetShown(PartOf(btn_x1), showNormal);
+    SetShown(PartOf(btn_play), showPlay);
+    Time::SetTimeScale(timeScale);
 }
 
 void Control_PlayGame::OpenSettings() {

@@ -31,6 +31,7 @@ public:
 
 private:
     void SetSpeedButtonsSize(float size);
+    void SwitchSpeed(float timeScale, bool showNormal, bool showPlay);
     void DoubleSpeed();
     void NormalSpeed();
     void Pause();
