@@ -11,9 +11,6 @@ namespace holdout {
 namespace {
 
 constexpr std::size_t kMaskBits = 64;
-// Entries whose edge is nearer than this part of a cell are tested again every step, so that a
-// full sweep waits until the collider has gone that far.
-constexpr float kNearFraction = 0.125f;
 
 SpatialHash::Item ItemOf(std::uint32_t slot, const Proxy& p) {
     return {slot, p.bounds, p.shape.center, p.shape.radius, p.layerBit, p.trigger, p.shape.kind == Shape2D::Kind::Circle};
@@ -23,9 +20,9 @@ std::size_t Size(SpatialHash::Range r) { return r.end - r.begin; }
 
 }  // namespace
 
-PairFinder::PairFinder(ProxyTable& proxies, ContactTable& contacts, TriggerEvents& events, const LayerMatrix& layers,
-                       const Physics2DSettings& settings)
-    : proxies_(proxies), contacts_(contacts), events_(events), layers_(layers), settings_(settings) {
+PairFinder::PairFinder(ProxyTable& proxies, ContactTable& contacts, HeldPairs& held, TriggerEvents& events,
+                       const LayerMatrix& layers, const Physics2DSettings& settings)
+    : proxies_(proxies), contacts_(contacts), held_(held), events_(events), layers_(layers), settings_(settings) {
     layerGrids_.reserve(LayerMatrix::kLayers);
     for (int i = 0; i < LayerMatrix::kLayers; ++i) layerGrids_.emplace_back(settings.cellSize);
 }
@@ -45,7 +42,7 @@ bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHa
     float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y;
     float r = grid.radii[i] + q.shape.radius;
     if (dx * dx + dy * dy > r * r) return false;
-    if ((grid.flags[i] & SpatialHash::kCircleFlag) && q.shape.kind == Shape2D::Kind::Circle) return true;
+    if (grid.circles[i] && q.shape.kind == Shape2D::Kind::Circle) return true;
     return Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
 }
 
@@ -57,8 +54,8 @@ void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVers
         if (q.bounds.MaxHalfExtent() <= settings_.staticMargin) {
             CheckOneCell(slot, grid, gridVersion);
         } else {
+            held_.Release(slot);
             CheckByMarks(slot, grid, q.bounds.Expanded(-settings_.staticMargin));
-            q.cacheBucket = ~0u;
         }
     }
     // Each moving collider above was looked at once, and only its own pairs ended.
@@ -77,146 +74,112 @@ std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, 
 }
 
 // One bit per entry of the bucket and then of the oversized bucket; the first `covering` bits are
-// given. The sweep of the others has no branch on the data; only entries where a box is involved
-// get the exact test afterwards. An entry whose edge is nearer than a small part of a cell (or
-// where a box is involved, inside its bounding circle) counts as near; no other entry can change
-// before the collider has gone that far.
-PairFinder::Sweep PairFinder::BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
-                                         std::uint32_t covering, std::uint64_t coveringBits) const {
-    const std::uint32_t collide = layers_.Mask(q.layer);
-    const std::uint8_t qCircle = q.shape.kind == Shape2D::Kind::Circle ? SpatialHash::kCircleFlag : 0;
-    const float cx = q.shape.center.x, cy = q.shape.center.y, qr = q.shape.radius;
-    const float nearDistance = grid.cellSize() * kNearFraction;
-    Sweep out;
-    out.mask = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
-    constexpr float kFar = 1e30f;
-    float slack = kFar;
-    std::uint64_t exact = 0;
-    int bit = static_cast<int>(covering);
-    const float *xs = grid.xs.data(), *ys = grid.ys.data(), *rs = grid.radii.data();
-    const std::uint32_t* lb = grid.LayersSeenBy(q.trigger);
-    const std::uint8_t* fl = grid.flags.data();
-    SpatialHash::Range own = grid.Entries(bucket);
-    own.begin += covering;
-    for (SpatialHash::Range r : {own, grid.Entries(grid.oversizedBucket())}) {
-        for (std::uint32_t i = r.begin; i < r.end; ++i, ++bit) {
-            float dx = xs[i] - cx, dy = ys[i] - cy, rr = rs[i] + qr;
-            float d2 = dx * dx + dy * dy;
-            float lo = std::max(rr - nearDistance, 0.0f), hi = rr + nearDistance;
-            bool allowed = (lb[i] & collide) != 0;
-            bool hit = (d2 <= rr * rr) & allowed;
-            bool boxed = hit & ((fl[i] & qCircle) == 0);
-            bool near = allowed & (boxed | ((d2 > lo * lo) & (d2 < hi * hi)));
-            float d = std::sqrt(d2);
-            float edge = std::fabs(d - rr) - 1e-4f * (rr + d + 1.0f);
-            slack = std::min(slack, (allowed & !near) ? edge : kFar);
-            out.mask |= std::uint64_t{hit} << bit;
-            exact |= std::uint64_t{boxed} << bit;
-            out.near |= std::uint64_t{near} << bit;
-        }
+// given. Only entries where a box is involved get the exact test after the sweep.
+std::uint64_t PairFinder::SweepMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket,
+                                    std::uint32_t covering, std::uint64_t coveringBits) const {
+    const SweepProbe probe{q.shape.center.x, q.shape.center.y, q.shape.radius, layers_.Mask(q.layer),
+                           q.shape.kind == Shape2D::Kind::Circle};
+    const EntryColumns columns = grid.ColumnsSeenBy(q.trigger);
+    const SpatialHash::Range own = grid.Entries(bucket), oversized = grid.Entries(grid.oversizedBucket());
+    EntryBits bits;
+    bits.hit = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
+    SweepEntries(columns, own.begin + covering, own.end, probe, static_cast<int>(covering), bits);
+    SweepEntries(columns, oversized.begin, oversized.end, probe, static_cast<int>(Size(own)), bits);
+    while (bits.exact) {
+        int b = std::countr_zero(bits.exact);
+        bits.exact &= bits.exact - 1;
+        if (!Overlaps(q.shape, proxies_[grid.SlotOfBit(bucket, b)].shape))
+            bits.hit &= ~(std::uint64_t{1} << b);
     }
-    // Past the nearest edge of the others (never nearer than the near distance) one may change.
-    out.slack = std::max(slack == kFar ? grid.cellSize() : slack, nearDistance);
-    while (exact) {
-        int b = std::countr_zero(exact);
-        exact &= exact - 1;
-        if (!Overlaps(q.shape, proxies_[grid.slots()[EntryOfBit(grid, bucket, b)]].shape))
-            out.mask &= ~(std::uint64_t{1} << b);
-    }
-    return out;
+    return bits.hit;
 }
 
-// The cached mask with its near entries tested again; their layers and flags were allowed then
-// and still are, or the cache would have been dropped. Notes how far the collider may go before
-// any of them could change: the nearest circle edge, less a hair for rounding; nothing where a box
-// is involved.
-std::uint64_t PairFinder::Recheck(Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const {
-    const bool qCircle = q.shape.kind == Shape2D::Kind::Circle;
-    std::uint64_t mask = q.cacheMask, near = q.nearMask;
-    float slack = grid.cellSize();
-    while (near) {
-        int b = std::countr_zero(near);
-        near &= near - 1;
-        std::uint32_t i = EntryOfBit(grid, bucket, b);
-        float dx = grid.xs[i] - q.shape.center.x, dy = grid.ys[i] - q.shape.center.y, rr = grid.radii[i] + q.shape.radius;
-        float d2 = dx * dx + dy * dy;
-        bool hit = d2 <= rr * rr;
-        bool circles = qCircle && (grid.flags[i] & SpatialHash::kCircleFlag);
-        if (hit && !circles) hit = Overlaps(q.shape, proxies_[grid.slots()[i]].shape);
-        float d = std::sqrt(d2);
-        float edge = circles ? std::max(std::fabs(d - rr) - 1e-4f * (rr + d + 1.0f), 0.0f) : 0.0f;
-        slack = std::min(slack, edge);
-        std::uint64_t bit = std::uint64_t{1} << b;
-        mask = hit ? mask | bit : mask & ~bit;
-    }
-    q.nearAt = q.shape.center;
-    q.nearSlack = slack;
-    return mask;
-}
-
+// While the collider stays in its cell of the same grid, its held pairs are exactly the set bits,
+// so a step is one sweep of the entries that do not cover the whole cell, and nothing per lasting
+// pair. A crowded cell falls back to records.
 void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion) {
     Proxy& q = proxies_[slot];
     SpatialHash::Cell cell = grid.CellAt(q.shape.center);
     std::uint32_t bucket = grid.BucketOf(cell);
     std::size_t entries = Size(grid.Entries(bucket)) + Size(grid.Entries(grid.oversizedBucket()));
     if (entries > kMaskBits) {
+        held_.Release(slot);
         CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
-        q.cacheBucket = ~0u;
         return;
     }
-    if (q.cacheBucket == bucket && q.cacheCell == cell && q.cacheVersion == gridVersion) {
-        if ((q.shape.center - q.sweptAt).SqrLength() < q.slack * q.slack) {  // only near edges can be crossed
-            if (q.nearMask == 0) return;
-            if ((q.shape.center - q.nearAt).SqrLength() < q.nearSlack * q.nearSlack) return;
-            std::uint64_t mask = Recheck(q, grid, bucket);
-            if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
-            q.cacheMask = mask;
-            return;
-        }
-        Sweep sweep = BucketMask(q, grid, bucket, grid.CoveringCount(bucket, cell), q.cacheMask);
-        if (sweep.mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, sweep.mask);
-        Remember(slot, bucket, gridVersion, sweep);
-        return;
-    }
-    CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
+    assert(!HeldPairs::Holding(q) || q.cacheVersion == gridVersion);
     std::uint32_t covering = grid.CoveringCount(bucket, cell);
-    Remember(slot, bucket, gridVersion, BucketMask(q, grid, bucket, covering, CoveringBits(q, grid, bucket, covering)));
-    q.cacheCell = cell;
-}
-
-void PairFinder::Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep) {
-    Proxy& q = proxies_[slot];
-    q.cacheMask = sweep.mask;
-    q.nearMask = sweep.near;
-    q.cacheBucket = bucket;
-    q.cacheVersion = gridVersion;
-    q.sweptAt = q.shape.center;
-    q.slack = sweep.slack;
-    q.nearSlack = 0;  // the near ones are tested again at the next step
-}
-
-std::uint32_t PairFinder::EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const {
-    SpatialHash::Range r = grid.Entries(bucket);
-    auto n = static_cast<std::uint32_t>(bit);
-    return n < Size(r) ? r.begin + n : grid.Entries(grid.oversizedBucket()).begin + (n - static_cast<std::uint32_t>(Size(r)));
-}
-
-// While the cache holds, a set bit is exactly a pair: a new bit is a new pair, and a cleared one
-// is found in the moving collider's own (short) list.
-void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask) {
-    std::uint64_t changed = mask ^ proxies_[slot].cacheMask;
-    while (changed) {
-        int bit = std::countr_zero(changed);
-        changed &= changed - 1;
-        std::uint32_t other = grid.slots()[EntryOfBit(grid, bucket, bit)];
-        if ((mask >> bit) & 1) {
-            events_.Begin(slot, other);
-            continue;
-        }
-        std::uint32_t record = contacts_.FindFrom(slot, other);
-        assert(record != ContactTable::kNone);
-        if (record != ContactTable::kNone) events_.EndLater(record);
+    if (HeldPairs::Holding(q) && q.cacheBucket == bucket && q.cacheCell == cell) {
+        std::uint64_t mask = SweepMask(q, grid, bucket, covering, q.cacheMask);
+        if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
+        return;
     }
+    Refile(slot, grid, {bucket, cell, covering, gridVersion});
+}
+
+void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask) {
+    Proxy& q = proxies_[slot];
+    for (std::uint64_t ended = q.cacheMask & ~mask; ended; ended &= ended - 1) {
+        int b = std::countr_zero(ended);
+        events_.EndHeld(slot, grid.SlotOfBit(bucket, b), HeldPairs::ToldOf(q, std::uint64_t{1} << b));
+    }
+    std::uint64_t begun = mask & ~q.cacheMask;
+    q.cacheMask = mask;
+    q.heldToldLow &= mask;
+    q.heldToldHigh &= mask;
+    for (; begun; begun &= begun - 1) {
+        int b = std::countr_zero(begun);
+        events_.BeginHeld(slot, grid.SlotOfBit(bucket, b), b);
+    }
+}
+
+// Moves the collider's pairs with static colliders (held bits of its old cell, or records) to
+// bits of its new cell: a pair in both keeps what its sides were told, the others begin or end.
+void PairFinder::Refile(std::uint32_t slot, const SpatialHash& grid, const Filing& to) {
+    Proxy& q = proxies_[slot];
+    const std::uint32_t was = NextMark(), seen = was + 1;
+    formerPartners_.clear();
+    auto note = [&](std::uint32_t other, std::uint8_t told) {
+        proxies_[other].stamp = was;
+        proxies_[other].scratchTold = told;
+        formerPartners_.push_back(other);
+    };
+    if (HeldPairs::Holding(q)) {
+        for (std::uint64_t m = q.cacheMask; m; m &= m - 1) {
+            int b = std::countr_zero(m);
+            note(grid.SlotOfBit(q.cacheBucket, b), HeldPairs::ToldOf(q, std::uint64_t{1} << b));
+        }
+    } else {
+        formerRecords_.clear();
+        for (const ContactTable::Link& link : contacts_.Of(slot)) {
+            if (!proxies_[link.other].isStatic) continue;
+            note(link.other, contacts_[link.record].told);
+            formerRecords_.push_back(link.record);
+        }
+        for (std::uint32_t record : formerRecords_) contacts_.Remove(record);  // held from here on
+    }
+    const std::uint64_t mask = SweepMask(q, grid, to.bucket, to.covering, CoveringBits(q, grid, to.bucket, to.covering));
+    q.cacheBucket = to.bucket;
+    q.cacheCell = to.cell;
+    q.cacheVersion = to.version;
+    q.cacheMask = mask;
+    q.heldToldLow = q.heldToldHigh = 0;
+    held_.NoteHolding();
+    for (std::uint64_t m = mask; m; m &= m - 1) {
+        int b = std::countr_zero(m);
+        std::uint32_t other = grid.SlotOfBit(to.bucket, b);
+        Proxy& o = proxies_[other];
+        if (o.stamp == was) {
+            std::uint64_t bit = std::uint64_t{1} << b;
+            if (o.scratchTold & ContactTable::kLowTold) q.heldToldLow |= bit;
+            if (o.scratchTold & ContactTable::kHighTold) q.heldToldHigh |= bit;
+        } else {
+            events_.BeginHeld(slot, other, b);
+        }
+        o.stamp = seen;
+    }
+    for (std::uint32_t other : formerPartners_)
+        if (proxies_[other].stamp == was) events_.EndHeld(slot, other, proxies_[other].scratchTold);
 }
 
 // The general comparison: mark the static partners, look at every entry of the area's buckets,

@@ -1,9 +1,9 @@
 #pragma once
 // Finds, each physics step, which pairs began and which ended, and notes them as events.
 //   Moving against static: each moving collider looks in the static grid. One small enough to
-//   look in a single cell keeps a bit per entry of the cell's bucket, so a step in which it stays
-//   in that cell costs at most one sweep of the entries that do not cover the whole cell, and
-//   nothing per lasting pair.
+//   look in a single cell holds its pairs as a bit per entry of the cell's bucket (HeldPairs), so
+//   a step in which it stays in that cell costs one sweep of the entries that do not cover the
+//   whole cell, and nothing per lasting pair.
 //   Moving against moving: per pair of colliding layers the fewer colliders look in a grid of
 //   the more numerous, built for this step; the pairs found are compared with the last step's.
 // Pairs of two static colliders cannot change and are not looked at.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/physics/ContactTable.h"
+#include "platform/physics/HeldPairs.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/ProxyTable.h"
@@ -23,8 +24,8 @@ namespace holdout {
 
 class PairFinder {
 public:
-    PairFinder(ProxyTable& proxies, ContactTable& contacts, TriggerEvents& events, const LayerMatrix& layers,
-               const Physics2DSettings& settings);
+    PairFinder(ProxyTable& proxies, ContactTable& contacts, HeldPairs& held, TriggerEvents& events,
+               const LayerMatrix& layers, const Physics2DSettings& settings);
 
     void FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVersion, const std::vector<std::uint32_t>& moving);
     void FindMovingPairs(const std::vector<std::uint32_t>& moving);
@@ -43,17 +44,16 @@ private:
     void CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion);
     void CheckByMarks(std::uint32_t slot, const SpatialHash& grid, const Aabb& area);
     std::uint64_t CoveringBits(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering) const;
-    struct Sweep {
-        std::uint64_t mask = 0;  // a bit per entry: a pair
-        std::uint64_t near = 0;  // a bit per entry whose edge is within the near distance
-        float slack = 0;         // how far the collider may go before the other entries need a look
+    std::uint64_t SweepMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering,
+                            std::uint64_t coveringBits) const;
+    struct Filing {
+        std::uint32_t bucket;
+        SpatialHash::Cell cell;
+        std::uint32_t covering;
+        std::uint64_t version;
     };
-    Sweep BucketMask(const Proxy& q, const SpatialHash& grid, std::uint32_t bucket, std::uint32_t covering,
-                     std::uint64_t coveringBits) const;
-    std::uint64_t Recheck(Proxy& q, const SpatialHash& grid, std::uint32_t bucket) const;
-    void Remember(std::uint32_t slot, std::uint32_t bucket, std::uint64_t gridVersion, const Sweep& sweep);
+    void Refile(std::uint32_t slot, const SpatialHash& grid, const Filing& to);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
-    std::uint32_t EntryOfBit(const SpatialHash& grid, std::uint32_t bucket, int bit) const;
     std::uint32_t NextMark();
 
     const SpatialHash& LayerGrid(int layer);
@@ -64,6 +64,7 @@ private:
 
     ProxyTable& proxies_;
     ContactTable& contacts_;
+    HeldPairs& held_;
     TriggerEvents& events_;
     const LayerMatrix& layers_;
     const Physics2DSettings& settings_;
@@ -75,6 +76,8 @@ private:
     std::vector<SpatialHash::Item> items_;
     std::vector<PairKey> found_;
     std::vector<PairKey> previous_;
+    std::vector<std::uint32_t> formerPartners_;  // scratch of Refile
+    std::vector<std::uint32_t> formerRecords_;
 };
 
 }  // namespace holdout

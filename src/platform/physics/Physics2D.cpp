@@ -25,7 +25,7 @@ void PrefetchTransform(const Collider2D& collider) {
 }  // namespace
 
 Physics2D::Physics2D(Physics2DSettings settings)
-    : settings_(settings), staticGrid_(settings.cellSize), finder_(proxies_, contacts_, events_, layers_, settings_) {}
+    : settings_(settings), staticGrid_(settings.cellSize), finder_(proxies_, contacts_, held_, events_, layers_, settings_) {}
 
 Physics2D::~Physics2D() {
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot)
@@ -47,6 +47,11 @@ void Physics2D::Register(Collider2D& collider) {
 // Ends every pair of the collider, nearest id first, then forgets it.
 void Physics2D::Unregister(Collider2D& collider, bool notify) {
     std::uint32_t slot = collider.slot_;
+    if (proxies_[slot].isStatic) {
+        held_.ReleaseAll();  // its pairs are held by the moving colliders around it
+    } else {
+        held_.Release(slot);
+    }
     std::vector<ContactTable::Link> links = contacts_.Of(slot);
     std::sort(links.begin(), links.end(), [&](const auto& a, const auto& b) {
         return proxies_[a.other].id < proxies_[b.other].id;
@@ -73,6 +78,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
         return;
     }
     // Pairs of two static colliders are never looked at, so they all look again once.
+    held_.ReleaseAll();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot)
         if (proxies_.Live(slot)) proxies_[slot].moved = true;
 }
@@ -91,7 +97,7 @@ void Physics2D::Physics() {
 void Physics2D::Deliver() {
     if (events_.empty()) return;
     std::vector<TriggerEvent> events = events_.Take();
-    DeliverTriggerEvents(events, contacts_);
+    DeliverTriggerEvents(events, contacts_, held_);
     events_.Recycle(std::move(events));
 }
 
@@ -105,7 +111,7 @@ void Physics2D::SyncOne(std::uint32_t slot) {
     if (shape == p.shape && layer == p.layer && trigger == p.trigger) return;
     Shape2D moved = p.shape;
     moved.center = shape.center;
-    if (!(moved == shape) || layer != p.layer || trigger != p.trigger) p.cacheBucket = ~0u;  // more than a move
+    if (!(moved == shape) || layer != p.layer || trigger != p.trigger) held_.Release(slot);  // more than a move
     p.shape = shape;
     p.bounds = shape.Bounds();
     p.layer = layer;
@@ -134,14 +140,15 @@ void Physics2D::Sync() {
 }
 
 void Physics2D::Promote(std::uint32_t slot) {
+    held_.ReleaseAll();  // the grid changes, and pairs between static colliders are records
     proxies_[slot].isStatic = true;
     ++staticCount_;
     gridDirty_ = true;
 }
 
 void Physics2D::Demote(std::uint32_t slot) {
+    held_.ReleaseAll();  // the grid changes, and its pairs with moving colliders are compared as records
     proxies_[slot].isStatic = false;
-    proxies_[slot].cacheBucket = ~0u;
     --staticCount_;
     gridDirty_ = true;
     finder_.NoteNowMoving(slot);
@@ -150,6 +157,7 @@ void Physics2D::Demote(std::uint32_t slot) {
 void Physics2D::EnsureStaticGrid() {
     if (!gridDirty_) return;
     gridDirty_ = false;
+    held_.ReleaseAll();
     ++gridVersion_;
     std::vector<SpatialHash::Item> items;
     items.reserve(staticCount_);

@@ -14,6 +14,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/physics/ContactTable.h"
+#include "platform/physics/HeldPairs.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PairFinder.h"
 #include "platform/physics/Physics2DSettings.h"
@@ -68,6 +69,7 @@ private:
     ContactTable contacts_;
     TriggerEvents events_{proxies_, contacts_};
     SpatialHash staticGrid_;
+    HeldPairs held_{proxies_, contacts_, staticGrid_};
     std::uint64_t gridVersion_ = 1;
     bool gridDirty_ = false;
     std::size_t staticCount_ = 0;

@@ -24,21 +24,16 @@ struct Proxy {
     bool isStatic = false;
     bool moved = true;  // its shape or filter changed at the last sync (or it is new)
     int stillFrames = 0;
-    // The last look at the static grid: the cell, its bucket, the grid's version and, per bucket
-    // entry, whether it overlapped. Valid only while cell, bucket and version all match.
+    // A moving collider that looks in one cell of the static grid holds its pairs with static
+    // colliders itself, a bit per entry of the cell's bucket (see HeldPairs), along with the sides
+    // told of each. Valid only while cacheBucket is set; the grid's version is checked too.
     std::uint32_t cacheBucket = ~0u;
     SpatialHash::Cell cacheCell;
     std::uint64_t cacheVersion = 0;
     std::uint64_t cacheMask = 0;
-    // Where it was at that look, and how far it may go from there before any entry but the near
-    // ones could change: the nearest edge among the others. The near ones (a bit each) have an
-    // edge close by and are looked at again every step.
-    Vec2 sweptAt;
-    float slack = 0;
-    std::uint64_t nearMask = 0;
-    // Where the near ones were last tested, and how far from there none of them can change.
-    Vec2 nearAt;
-    float nearSlack = 0;
+    std::uint64_t heldToldLow = 0;
+    std::uint64_t heldToldHigh = 0;
+    std::uint8_t scratchTold = 0;  // scratch of a refiling: the told flags of a pair with this collider
     std::uint32_t stamp = 0;  // scratch mark of the pair search
 };
 

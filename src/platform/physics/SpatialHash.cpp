@@ -63,10 +63,8 @@ void SpatialHash::Reset(std::size_t expectedEntries, const CellRange& filed, boo
 void SpatialHash::FinishCounts() {
     for (std::size_t i = 1; i < offsets_.size(); ++i) offsets_[i] += offsets_[i - 1];
     std::size_t n = offsets_.back();
-    for (auto* column : {&xs, &ys, &radii}) column->resize(n);
-    layerBits.resize(n);
-    triggerLayerBits.resize(n);
-    flags.resize(n);
+    for (auto* column : {&xs, &ys, &radii}) column->assign(n + kSweepPad, 0.0f);
+    for (auto* column : {&layerBits, &triggerLayerBits, &circles}) column->assign(n + kSweepPad, 0);
     slots_.resize(n);
     cursor_.assign(offsets_.begin(), offsets_.end() - 1);
 }
@@ -77,7 +75,7 @@ void SpatialHash::Place(const Item& item, std::uint32_t at) {
     radii[at] = item.radius;
     layerBits[at] = item.layerBit;
     triggerLayerBits[at] = item.trigger ? item.layerBit : 0;
-    flags[at] = item.circle ? kCircleFlag : 0;
+    circles[at] = item.circle ? ~0u : 0;
     slots_[at] = item.slot;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/physics/Aabb.h"
+#include "platform/physics/EntrySweep.h"
 
 namespace holdout {
 
@@ -37,8 +38,6 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    static constexpr std::uint8_t kCircleFlag = 2;
-
     explicit SpatialHash(float cellSize);
 
     // Files each item under every cell its bounds, grown by `margin`, touch.
@@ -57,6 +56,13 @@ public:
     }
     std::uint32_t oversizedBucket() const { return bucketCount_; }
     Range Entries(std::uint32_t bucket) const { return {offsets_[bucket], offsets_[bucket + 1]}; }
+    // The entries of a bucket and then of the oversized bucket, counted as one run.
+    std::uint32_t EntryOfBit(std::uint32_t bucket, int bit) const {
+        Range own = Entries(bucket);
+        auto n = static_cast<std::uint32_t>(bit);
+        return n < own.end - own.begin ? own.begin + n : offsets_[bucketCount_] + (n - (own.end - own.begin));
+    }
+    std::uint32_t SlotOfBit(std::uint32_t bucket, int bit) const { return slots_[EntryOfBit(bucket, bit)]; }
     // Every bucket of the cells that `area` touches, then the oversized bucket; a bucket may repeat.
     template <class Fn>
     void ForEachBucket(const Aabb& area, Fn fn) const;
@@ -67,13 +73,16 @@ public:
     float largestReach() const { return largestReach_; }
     std::size_t size() const { return slots_.size(); }
 
-    // Entry columns, indexed by the values of a Range.
+    // Entry columns, indexed by the values of a Range; each has kSweepPad spare entries at its end.
     std::vector<float> xs, ys, radii;
     std::vector<std::uint32_t> layerBits;
     std::vector<std::uint32_t> triggerLayerBits;  // the layer bit of a trigger, none of a solid collider
-    std::vector<std::uint8_t> flags;  // kCircleFlag
+    std::vector<std::uint32_t> circles;           // ~0 for a circle, 0 for a box
     // The layer column a collider tests: a solid one pairs with triggers only.
     const std::uint32_t* LayersSeenBy(bool trigger) const { return trigger ? layerBits.data() : triggerLayerBits.data(); }
+    EntryColumns ColumnsSeenBy(bool trigger) const {
+        return {xs.data(), ys.data(), radii.data(), LayersSeenBy(trigger), circles.data()};
+    }
     const std::vector<std::uint32_t>& slots() const { return slots_; }
 
 private:

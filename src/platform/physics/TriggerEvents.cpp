@@ -23,13 +23,21 @@ void Notify(GameObject& object, Collider2D& other, bool enter, KeepGoing keepGoi
     }
 }
 
-void DeliverEnter(const TriggerEvent& e, ContactTable& contacts) {
+void DeliverRecordedEnter(const TriggerEvent& e, ContactTable& contacts) {
     auto current = [&] { return contacts.Current(e.record, e.generation); };
     if (!current()) return;
     contacts[e.record].told |= ContactTable::kLowTold;
     Notify(e.low->gameObject(), *e.high, true, current);
     if (!current()) return;
     contacts[e.record].told |= ContactTable::kHighTold;
+    Notify(e.high->gameObject(), *e.low, true, current);
+}
+
+void DeliverHeldEnter(const TriggerEvent& e, HeldPairs& held) {
+    auto current = [&] { return held.Stands(e); };
+    if (!held.Tell(e, ContactTable::kLowTold)) return;
+    Notify(e.low->gameObject(), *e.high, true, current);
+    if (!held.Tell(e, ContactTable::kHighTold)) return;
     Notify(e.high->gameObject(), *e.low, true, current);
 }
 
@@ -50,14 +58,35 @@ void TriggerEvents::Begin(std::uint32_t slotA, std::uint32_t slotB) {
     std::uint32_t record = contacts_.Add(aLow ? slotA : slotB, aLow ? slotB : slotA);
     const Proxy& low = aLow ? a : b;
     const Proxy& high = aLow ? b : a;
-    events_.push_back({true, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record, contacts_[record].generation, 0});
+    events_.push_back({true, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record,
+                       contacts_[record].generation, 0, false, 0, 0, 0});
+}
+
+void TriggerEvents::BeginHeld(std::uint32_t holder, std::uint32_t other, int bit) {
+    const Proxy& h = proxies_[holder];
+    const Proxy& o = proxies_[other];
+    bool holderLow = h.id < o.id;
+    const Proxy& low = holderLow ? h : o;
+    const Proxy& high = holderLow ? o : h;
+    events_.push_back({true, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, kHeld, 0, 0,
+                       holderLow, static_cast<std::uint8_t>(bit), holder, other});
+}
+
+void TriggerEvents::EndHeld(std::uint32_t holder, std::uint32_t other, std::uint8_t told) {
+    const Proxy& h = proxies_[holder];
+    const Proxy& o = proxies_[other];
+    const Proxy& low = h.id < o.id ? h : o;
+    const Proxy& high = h.id < o.id ? o : h;
+    events_.push_back({false, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, kHeld, 0, told,
+                       false, 0, 0, 0});
 }
 
 void TriggerEvents::End(std::uint32_t record) {
     const ContactTable::Contact& c = contacts_[record];
     const Proxy& low = proxies_[c.low];
     const Proxy& high = proxies_[c.high];
-    events_.push_back({false, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record, 0, c.told});
+    events_.push_back({false, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record, 0, c.told,
+                       false, 0, 0, 0});
     contacts_.Remove(record);
 }
 
@@ -96,10 +125,12 @@ void TriggerEvents::Recycle(std::vector<TriggerEvent> delivered) {
     events_.swap(delivered);
 }
 
-void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts) {
+void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held) {
     for (const TriggerEvent& e : events) {
-        if (e.enter) {
-            DeliverEnter(e, contacts);
+        if (e.enter && e.record == TriggerEvents::kHeld) {
+            DeliverHeldEnter(e, held);
+        } else if (e.enter) {
+            DeliverRecordedEnter(e, contacts);
         } else {
             DeliverExit(e);
         }

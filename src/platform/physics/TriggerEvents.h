@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics/ContactTable.h"
+#include "platform/physics/HeldPairs.h"
 #include "platform/physics/ProxyTable.h"
 
 namespace holdout {
@@ -22,17 +23,27 @@ struct TriggerEvent {
     std::uint64_t order;  // lowId, then highId: the delivery order among enters or among exits
     Collider2D* low;
     Collider2D* high;
-    std::uint32_t record;  // enter: the new contact, delivered only while it is still current
+    std::uint32_t record;  // enter of a recorded pair: the new contact, delivered only while current
     std::uint32_t generation;
     std::uint8_t told;  // exit: the sides that had been told of the enter
+    // Enter of a held pair (record kNone): the holder's slot, the other's, and the holder's bit.
+    bool holderIsLow;
+    std::uint8_t bit;
+    std::uint32_t holder;
+    std::uint32_t other;
 };
 
 class TriggerEvents {
 public:
+    static constexpr std::uint32_t kHeld = ContactTable::kNone;  // the record of a held pair's enter
+
     TriggerEvents(ProxyTable& proxies, ContactTable& contacts) : proxies_(proxies), contacts_(contacts) {}
 
     // A new pair: recorded now, reported at delivery.
     void Begin(std::uint32_t slotA, std::uint32_t slotB);
+    // A new pair that `holder` keeps as `bit` (see HeldPairs), and one it kept that ended.
+    void BeginHeld(std::uint32_t holder, std::uint32_t other, int bit);
+    void EndHeld(std::uint32_t holder, std::uint32_t other, std::uint8_t told);
     // A pair that ended: dropped now, reported at delivery to the sides that knew of it.
     void End(std::uint32_t record);
     // The same, done with the others at FlushEnds; the records' memory is fetched ahead there.
@@ -56,6 +67,6 @@ private:
 
 // Calls the hooks for each event. Hooks may deactivate or destroy objects, or add colliders:
 // a pair that ended meanwhile gets no enter, and a side not yet told of an enter gets no exit.
-void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts);
+void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held);
 
 }  // namespace holdout

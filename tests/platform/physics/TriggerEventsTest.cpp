@@ -219,3 +219,64 @@ TEST_F(Triggers, CreepingAcrossACircleEdgeIsSeenEveryTime) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// A range that switches itself off at the first enter it hears.
+struct SwitchOffOnEnter final : Component {
+    explicit SwitchOffOnEnter(std::vector<std::string>& j) : log(j) {}
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (!armed) return;
+        armed = false;
+        log.push_back("off at " + other.gameObject().name());
+        gameObject().SetActive(false);
+    }
+    std::vector<std::string>& log;
+    bool armed = true;
+};
+
+struct StaticRange : PhysicsFixture {
+    // A range that has stood still long enough to count as static, and two enemies that keep
+    // moving outside it until they step in together.
+    void StepInTogether(GameObject& a, GameObject& b) {
+        for (int i = 0; i < 20; ++i) {
+            a.transform().SetPosition({3, 0.01f * static_cast<float>(i)});
+            b.transform().SetPosition({-3, 0.01f * static_cast<float>(i)});
+            Frame();
+        }
+        ASSERT_EQ(physics.staticCount(), 1u);
+        a.transform().SetPosition({0.5f, 0});
+        b.transform().SetPosition({-0.5f, 0});
+        Frame();
+    }
+};
+
+TEST_F(StaticRange, HooksMayReleaseEnemiesDuringDelivery) {
+    GameObject& tower = scene->CreateObject("Tower");
+    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
+    tower.AddComponent<ReleaseOnEnter>(journal);
+    tower.AddComponent<TriggerJournal>(journal);
+    GameObject& a = Circle("A", {3, 0}, 0.2f);
+    GameObject& b = Circle("B", {-3, 0}, 0.2f);
+    StepInTogether(a, b);
+    EXPECT_EQ(TakeJournal(), (Lines{"release A", "Tower-A", "release B", "Tower-B"}));
+}
+
+TEST_F(StaticRange, RangeSwitchedOffDuringDeliveryEndsItsPairsAndComesBack) {
+    GameObject& tower = scene->CreateObject("Tower");
+    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
+    tower.AddComponent<SwitchOffOnEnter>(journal);
+    tower.AddComponent<TriggerJournal>(journal);
+    GameObject& a = Circle("A", {3, 0}, 0.2f);
+    GameObject& b = Circle("B", {-3, 0}, 0.2f);
+    StepInTogether(a, b);
+    // Only the tower had heard of A; B's enter was still to come and is dropped.
+    EXPECT_EQ(TakeJournal(), (Lines{"off at A", "Tower-A"}));
+    tower.SetActive(true);
+    Frame(20);
+    EXPECT_EQ(TakeJournal(), (Lines{"Tower+A", "A+Tower", "Tower+B", "B+Tower"}));
+}
+
+}  // namespace
+}  // namespace holdout
