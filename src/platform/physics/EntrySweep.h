@@ -1,8 +1,9 @@
 #pragma once
-// A collider against a run of static-grid entries, four entries at a time (plain vector types,
-// so the same code runs on SSE and on NEON): a bit for each entry whose bounding circle it
-// touches and whose layer it may pair with, and a bit where a box is involved, so that the exact
-// shapes still need a look.
+// A collider against the run of static-grid entries of its cell, four entries at a time (plain
+// vector types, so the same code runs on SSE and on NEON): a bit for each entry whose bounding
+// circle it touches and whose layer it may pair with, and a bit where a box is involved, so that
+// the exact shapes still need a look. A run has at most 64 entries; entry k has bit
+// BitOfEntry(k), lane by lane, the order the sweep gathers them in.
 
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,17 @@ struct EntryColumns {
 
 inline constexpr std::uint32_t kSweepPad = 3;
 
+constexpr int BitOfEntry(std::uint32_t k) { return static_cast<int>((k & 3) * 16 + (k >> 2)); }
+constexpr std::uint32_t EntryOfBit(int bit) { return static_cast<std::uint32_t>(((bit & 15) << 2) | (bit >> 4)); }
+
+// The bits of entries 0 .. n-1.
+constexpr std::uint64_t FirstEntriesBits(std::uint32_t n) {
+    std::uint64_t bits = 0;
+    for (std::uint32_t lane = 0; lane < 4 && lane < n; ++lane)
+        bits |= ((std::uint64_t{1} << ((n - lane + 3) / 4)) - 1) << (16 * lane);
+    return bits;
+}
+
 struct EntryBits {
     std::uint64_t hit = 0;
     std::uint64_t exact = 0;
@@ -31,29 +43,40 @@ struct SweepProbe {
     bool circle;
 };
 
-// Sets the bits of entries [begin, end) from `firstBit` on; firstBit + (end - begin) <= 64.
-inline void SweepEntries(const EntryColumns& c, std::uint32_t begin, std::uint32_t end, const SweepProbe& q,
-                         int firstBit, EntryBits& out) {
+// Entries `from` .. `to`-1 of the run whose entry 0 sits at `base` in the columns. Without
+// `kBoxes` (a circle among circles only) no exact bits are gathered.
+template <bool kBoxes = true>
+inline EntryBits SweepRun(const EntryColumns& c, std::uint32_t base, std::uint32_t from, std::uint32_t to,
+                          const SweepProbe& q) {
     using F4 = float __attribute__((vector_size(16)));
     using I4 = std::int32_t __attribute__((vector_size(16)));
     auto load = [](const auto* p, auto v) {
         std::memcpy(&v, p, sizeof v);
         return v;
     };
-    const I4 lane = {0, 1, 2, 3}, laneBit = {1, 2, 4, 8};
+    const I4 lane = {0, 1, 2, 3};
     const I4 boxProbe = I4{} + (q.circle ? 0 : -1);
     const I4 collide = I4{} + static_cast<std::int32_t>(q.collide);
-    int bit = firstBit;
-    for (std::uint32_t i = begin; i < end; i += 4, bit += 4) {
+    const auto first = static_cast<std::int32_t>(from), last = static_cast<std::int32_t>(to);
+    I4 hits = {}, exacts = {};
+    for (std::uint32_t group = from / 4; group * 4 < to; ++group) {
+        const std::uint32_t i = base + group * 4;
         F4 dx = load(c.xs + i, F4{}) - q.x, dy = load(c.ys + i, F4{}) - q.y;
         F4 rr = load(c.radii + i, F4{}) + q.radius;
-        I4 valid = lane < static_cast<std::int32_t>(end - i);
-        I4 hit = (dx * dx + dy * dy <= rr * rr) & ((load(c.layers + i, I4{}) & collide) != 0) & valid;
-        I4 exact = hit & (~load(c.circles + i, I4{}) | boxProbe);
-        I4 h = hit & laneBit, e = exact & laneBit;
-        out.hit |= std::uint64_t(static_cast<std::uint32_t>(h[0] | h[1] | h[2] | h[3])) << bit;
-        out.exact |= std::uint64_t(static_cast<std::uint32_t>(e[0] | e[1] | e[2] | e[3])) << bit;
+        I4 k = lane + static_cast<std::int32_t>(group * 4);
+        I4 hit = (dx * dx + dy * dy <= rr * rr) & ((load(c.layers + i, I4{}) & collide) != 0) & (k >= first) & (k < last);
+        hits |= (hit & 1) << static_cast<std::int32_t>(group);
+        if constexpr (kBoxes) {
+            I4 exact = hit & (~load(c.circles + i, I4{}) | boxProbe);
+            exacts |= (exact & 1) << static_cast<std::int32_t>(group);
+        }
     }
+    auto gather = [](I4 v) {
+        std::uint64_t out = 0;
+        for (int l = 0; l < 4; ++l) out |= std::uint64_t(static_cast<std::uint32_t>(v[l])) << (16 * l);
+        return out;
+    };
+    return {gather(hits), gather(exacts)};
 }
 
 }  // namespace holdout

@@ -69,7 +69,7 @@ std::uint64_t PairFinder::CoveringBits(const Proxy& q, const SpatialHash& grid, 
     const std::uint32_t collide = layers_.Mask(q.layer);
     const std::uint32_t* seen = grid.LayersSeenBy(q.trigger) + grid.Entries(bucket).begin;
     std::uint64_t bits = 0;
-    for (std::uint32_t k = 0; k < covering; ++k) bits |= std::uint64_t{(seen[k] & collide) != 0} << k;
+    for (std::uint32_t k = 0; k < covering; ++k) bits |= std::uint64_t{(seen[k] & collide) != 0} << BitOfEntry(k);
     return bits;
 }
 
@@ -81,10 +81,16 @@ std::uint64_t PairFinder::SweepMask(const Proxy& q, const SpatialHash& grid, std
                            q.shape.kind == Shape2D::Kind::Circle};
     const EntryColumns columns = grid.ColumnsSeenBy(q.trigger);
     const SpatialHash::Range own = grid.Entries(bucket), oversized = grid.Entries(grid.oversizedBucket());
-    EntryBits bits;
-    bits.hit = covering == 0 ? 0 : coveringBits & (~std::uint64_t{0} >> (kMaskBits - covering));
-    SweepEntries(columns, own.begin + covering, own.end, probe, static_cast<int>(covering), bits);
-    SweepEntries(columns, oversized.begin, oversized.end, probe, static_cast<int>(Size(own)), bits);
+    EntryBits bits = probe.circle && !grid.anyBox()
+                         ? SweepRun<false>(columns, own.begin, covering, own.end - own.begin, probe)
+                         : SweepRun<true>(columns, own.begin, covering, own.end - own.begin, probe);
+    bits.hit |= coveringBits & FirstEntriesBits(covering);
+    for (std::uint32_t j = 0; j < Size(oversized); ++j) {  // seldom any: scattered bits, one at a time
+        EntryBits one = SweepRun(columns, oversized.begin + j, 0, 1, probe);
+        int b = BitOfEntry(static_cast<std::uint32_t>(Size(own)) + j);
+        bits.hit |= one.hit << b;
+        bits.exact |= one.exact << b;
+    }
     while (bits.exact) {
         int b = std::countr_zero(bits.exact);
         bits.exact &= bits.exact - 1;

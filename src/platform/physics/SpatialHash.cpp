@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 namespace holdout {
 namespace {
@@ -57,6 +58,7 @@ void SpatialHash::Reset(std::size_t expectedEntries, const CellRange& filed, boo
     offsets_.assign(bucketCount_ + 2, 0);
     owners_.assign(bucketCount_ + 1, {});
     largestReach_ = 0;
+    anyBox_ = false;
 }
 
 // Turns per-bucket counts (held one place ahead in offsets_) into start offsets and sizes the columns.
@@ -76,6 +78,7 @@ void SpatialHash::Place(const Item& item, std::uint32_t at) {
     layerBits[at] = item.layerBit;
     triggerLayerBits[at] = item.trigger ? item.layerBit : 0;
     circles[at] = item.circle ? ~0u : 0;
+    anyBox_ = anyBox_ || !item.circle;
     slots_[at] = item.slot;
 }
 
@@ -90,6 +93,17 @@ bool SpatialHash::Covers(const Item& item, int cx, int cy) const {
     float hair = 1e-4f * (item.radius + cellSize_ + std::fabs(x0) + std::fabs(y0));
     float r = item.radius - hair;
     return r > 0 && fx * fx + fy * fy <= r * r;
+}
+
+// Whether an item can pair with anything centred in cell (cx, cy) that is no larger than `margin`
+// each way: its bounding circle grown by the margin's diagonal (and a hair) reaches the cell.
+bool SpatialHash::Reaches(const Item& item, float margin, int cx, int cy) const {
+    float x0 = static_cast<float>(cx) * cellSize_, y0 = static_cast<float>(cy) * cellSize_;
+    float dx = std::max({x0 - item.center.x, item.center.x - (x0 + cellSize_), 0.0f});
+    float dy = std::max({y0 - item.center.y, item.center.y - (y0 + cellSize_), 0.0f});
+    float hair = 1e-4f * (item.radius + cellSize_ + std::fabs(x0) + std::fabs(y0));
+    float reach = item.radius + margin * std::numbers::sqrt2_v<float> + hair;
+    return dx * dx + dy * dy <= reach * reach;
 }
 
 void SpatialHash::NoteOwner(std::uint32_t bucket, Cell cell) {
@@ -113,6 +127,7 @@ void SpatialHash::Filings(const Item& item, float margin, std::vector<Filing>& o
     }
     for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x) {
+            if (!Reaches(item, margin, x, y)) continue;
             std::uint32_t b = Bucket(x, y);
             NoteOwner(b, {x, y});
             out.push_back({b, Covers(item, x, y)});

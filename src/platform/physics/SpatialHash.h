@@ -40,7 +40,8 @@ public:
 
     explicit SpatialHash(float cellSize);
 
-    // Files each item under every cell its bounds, grown by `margin`, touch.
+    // Files each item under every cell its bounds, grown by `margin`, touch, where its bounding
+    // circle reaches near enough to pair with a collider of that size centred in the cell.
     void BuildCovering(const std::vector<Item>& items, float margin);
     // Files each item under the cell of its centre only.
     void BuildByCenter(const std::vector<Item>& items);
@@ -56,11 +57,11 @@ public:
     }
     std::uint32_t oversizedBucket() const { return bucketCount_; }
     Range Entries(std::uint32_t bucket) const { return {offsets_[bucket], offsets_[bucket + 1]}; }
-    // The entries of a bucket and then of the oversized bucket, counted as one run.
+    // The entry behind a bit of a cell's run: the bucket's entries, then the oversized bucket's.
     std::uint32_t EntryOfBit(std::uint32_t bucket, int bit) const {
         Range own = Entries(bucket);
-        auto n = static_cast<std::uint32_t>(bit);
-        return n < own.end - own.begin ? own.begin + n : offsets_[bucketCount_] + (n - (own.end - own.begin));
+        std::uint32_t k = holdout::EntryOfBit(bit);
+        return k < own.end - own.begin ? own.begin + k : offsets_[bucketCount_] + (k - (own.end - own.begin));
     }
     std::uint32_t SlotOfBit(std::uint32_t bucket, int bit) const { return slots_[EntryOfBit(bucket, bit)]; }
     // Every bucket of the cells that `area` touches, then the oversized bucket; a bucket may repeat.
@@ -72,6 +73,7 @@ public:
     // within the area grown by this much.
     float largestReach() const { return largestReach_; }
     std::size_t size() const { return slots_.size(); }
+    bool anyBox() const { return anyBox_; }  // some filed item is not a circle
 
     // Entry columns, indexed by the values of a Range; each has kSweepPad spare entries at its end.
     std::vector<float> xs, ys, radii;
@@ -110,6 +112,7 @@ private:
     void Place(const Item& item, std::uint32_t at);
     void Filings(const Item& item, float margin, std::vector<Filing>& out);
     bool Covers(const Item& item, int cx, int cy) const;
+    bool Reaches(const Item& item, float margin, int cx, int cy) const;
     void NoteOwner(std::uint32_t bucket, Cell cell);
     void FinishCounts();
 
@@ -125,6 +128,7 @@ private:
     std::vector<std::uint32_t> slots_;
     std::vector<BucketOwner> owners_;
     float largestReach_ = 0;
+    bool anyBox_ = false;
 };
 
 // Cell lookups run for every moving collider every step: kept here so that they inline.

@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerEvents.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -101,28 +102,45 @@ void TriggerEvents::FlushEnds() {
     pendingEnds_.clear();
 }
 
+namespace {
+
+// Sorts by order, a byte at a time from the lowest, skipping the bytes no key uses (ids are
+// seldom large): a few linear passes, where a comparison sort costs far more per event.
+void SortByOrder(std::vector<TriggerEvents::Key>& keys, std::vector<TriggerEvents::Key>& scratch) {
+    std::uint64_t used = 0;
+    for (const auto& k : keys) used |= k.order;
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((used >> shift) & 0xFF) == 0) continue;
+        std::array<std::uint32_t, 257> starts{};
+        for (const auto& k : keys) ++starts[((k.order >> shift) & 0xFF) + 1];
+        for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+        for (const auto& k : keys) scratch[starts[(k.order >> shift) & 0xFF]++] = k;
+        keys.swap(scratch);
+    }
+}
+
+}  // namespace
+
 // Exits to the front, then each part by its pair order.
 std::vector<TriggerEvent> TriggerEvents::Take() {
-    auto byOrder = [](const TriggerEvent& a, const TriggerEvent& b) { return a.order < b.order; };
-    exits_.clear();
-    std::size_t enters = 0;
-    for (const TriggerEvent& e : events_) {
-        if (e.enter) events_[enters++] = e;
-        else exits_.push_back(e);
-    }
-    events_.resize(enters);
-    std::sort(exits_.begin(), exits_.end(), byOrder);
-    std::sort(events_.begin(), events_.end(), byOrder);
-    events_.insert(events_.begin(), exits_.begin(), exits_.end());
     std::vector<TriggerEvent> out;
-    out.swap(events_);
+    out.swap(sorted_);
+    out.clear();
+    out.reserve(events_.size());
+    for (bool enters : {false, true}) {
+        keys_.clear();
+        for (std::uint32_t i = 0; i < events_.size(); ++i)
+            if (events_[i].enter == enters) keys_.push_back({events_[i].order, i});
+        SortByOrder(keys_, scratch_);
+        for (const Key& k : keys_) out.push_back(events_[k.index]);
+    }
+    events_.clear();
     return out;
 }
 
 void TriggerEvents::Recycle(std::vector<TriggerEvent> delivered) {
-    if (!events_.empty() || delivered.capacity() <= events_.capacity()) return;
-    delivered.clear();
-    events_.swap(delivered);
+    if (delivered.capacity() > sorted_.capacity()) sorted_.swap(delivered);
 }
 
 void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held) {

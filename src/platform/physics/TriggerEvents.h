@@ -35,6 +35,10 @@ struct TriggerEvent {
 
 class TriggerEvents {
 public:
+    struct Key {  // an event's place in the delivery order
+        std::uint64_t order;
+        std::uint32_t index;
+    };
     static constexpr std::uint32_t kHeld = ContactTable::kNone;  // the record of a held pair's enter
 
     TriggerEvents(ProxyTable& proxies, ContactTable& contacts) : proxies_(proxies), contacts_(contacts) {}
@@ -61,7 +65,8 @@ private:
     ProxyTable& proxies_;
     ContactTable& contacts_;
     std::vector<TriggerEvent> events_;
-    std::vector<TriggerEvent> exits_;  // scratch of Take
+    std::vector<Key> keys_, scratch_;      // scratch of Take
+    std::vector<TriggerEvent> sorted_;     // storage that Take hands out and Recycle takes back
     std::vector<std::uint32_t> pendingEnds_;
 };
 
