@@ -43,9 +43,15 @@ struct SweepProbe {
     bool circle;
 };
 
-// Entries `from` .. `to`-1 of the run whose entry 0 sits at `base` in the columns. Without
-// `kBoxes` (a circle among circles only) no exact bits are gathered.
-template <bool kBoxes = true>
+// Lane l of `v` holds the bits 16 l .. 16 l + 15.
+template <class V>
+inline std::uint64_t GatherLanes(V v) {
+    std::uint64_t out = 0;
+    for (int l = 0; l < 4; ++l) out |= std::uint64_t(static_cast<std::uint32_t>(v[l])) << (16 * l);
+    return out;
+}
+
+// Entries `from` .. `to`-1 of the run whose entry 0 sits at `base` in the columns.
 inline EntryBits SweepRun(const EntryColumns& c, std::uint32_t base, std::uint32_t from, std::uint32_t to,
                           const SweepProbe& q) {
     using F4 = float __attribute__((vector_size(16)));
@@ -65,18 +71,32 @@ inline EntryBits SweepRun(const EntryColumns& c, std::uint32_t base, std::uint32
         F4 rr = load(c.radii + i, F4{}) + q.radius;
         I4 k = lane + static_cast<std::int32_t>(group * 4);
         I4 hit = (dx * dx + dy * dy <= rr * rr) & ((load(c.layers + i, I4{}) & collide) != 0) & (k >= first) & (k < last);
+        I4 exact = hit & (~load(c.circles + i, I4{}) | boxProbe);
         hits |= (hit & 1) << static_cast<std::int32_t>(group);
-        if constexpr (kBoxes) {
-            I4 exact = hit & (~load(c.circles + i, I4{}) | boxProbe);
-            exacts |= (exact & 1) << static_cast<std::int32_t>(group);
-        }
+        exacts |= (exact & 1) << static_cast<std::int32_t>(group);
     }
-    auto gather = [](I4 v) {
-        std::uint64_t out = 0;
-        for (int l = 0; l < 4; ++l) out |= std::uint64_t(static_cast<std::uint32_t>(v[l])) << (16 * l);
-        return out;
+    return {GatherLanes(hits), GatherLanes(exacts)};
+}
+
+// The quick form for a circle among circles, whose candidates are known: the bits of groups
+// [groupBegin, groupEnd) of the run at `base` whose bounding circle it touches, before any other
+// test. Lanes outside the run come out as they may; the caller masks them off.
+inline std::uint64_t SweepCircles(const EntryColumns& c, std::uint32_t base, std::uint32_t groupBegin,
+                                  std::uint32_t groupEnd, float x, float y, float radius) {
+    using F4 = float __attribute__((vector_size(16)));
+    using I4 = std::int32_t __attribute__((vector_size(16)));
+    auto load = [](const float* p) {
+        F4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
     };
-    return {gather(hits), gather(exacts)};
+    I4 hits = {};
+    for (std::uint32_t group = groupBegin; group < groupEnd; ++group) {
+        const std::uint32_t i = base + group * 4;
+        F4 dx = load(c.xs + i) - x, dy = load(c.ys + i) - y, rr = load(c.radii + i) + radius;
+        hits |= ((dx * dx + dy * dy <= rr * rr) & 1) << static_cast<std::int32_t>(group);
+    }
+    return GatherLanes(hits);
 }
 
 }  // namespace holdout

@@ -81,9 +81,7 @@ std::uint64_t PairFinder::SweepMask(const Proxy& q, const SpatialHash& grid, std
                            q.shape.kind == Shape2D::Kind::Circle};
     const EntryColumns columns = grid.ColumnsSeenBy(q.trigger);
     const SpatialHash::Range own = grid.Entries(bucket), oversized = grid.Entries(grid.oversizedBucket());
-    EntryBits bits = probe.circle && !grid.anyBox()
-                         ? SweepRun<false>(columns, own.begin, covering, own.end - own.begin, probe)
-                         : SweepRun<true>(columns, own.begin, covering, own.end - own.begin, probe);
+    EntryBits bits = SweepRun(columns, own.begin, covering, own.end - own.begin, probe);
     bits.hit |= coveringBits & FirstEntriesBits(covering);
     for (std::uint32_t j = 0; j < Size(oversized); ++j) {  // seldom any: scattered bits, one at a time
         EntryBits one = SweepRun(columns, oversized.begin + j, 0, 1, probe);
@@ -106,6 +104,13 @@ std::uint64_t PairFinder::SweepMask(const Proxy& q, const SpatialHash& grid, std
 void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::uint64_t gridVersion) {
     Proxy& q = proxies_[slot];
     SpatialHash::Cell cell = grid.CellAt(q.shape.center);
+    if (HeldPairs::Holding(q) && q.cacheCell == cell) {  // the same cell is the same bucket
+        assert(q.cacheVersion == gridVersion);
+        std::uint64_t mask = q.quickRun ? QuickSweep(q, grid)
+                                        : SweepMask(q, grid, q.cacheBucket, q.runCovering, q.cacheMask);
+        if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, q.cacheBucket, mask);
+        return;
+    }
     std::uint32_t bucket = grid.BucketOf(cell);
     std::size_t entries = Size(grid.Entries(bucket)) + Size(grid.Entries(grid.oversizedBucket()));
     if (entries > kMaskBits) {
@@ -113,14 +118,32 @@ void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::
         CheckByMarks(slot, grid, {q.shape.center, q.shape.center});
         return;
     }
-    assert(!HeldPairs::Holding(q) || q.cacheVersion == gridVersion);
-    std::uint32_t covering = grid.CoveringCount(bucket, cell);
-    if (HeldPairs::Holding(q) && q.cacheBucket == bucket && q.cacheCell == cell) {
-        std::uint64_t mask = SweepMask(q, grid, bucket, covering, q.cacheMask);
-        if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, bucket, mask);
-        return;
-    }
-    Refile(slot, grid, {bucket, cell, covering, gridVersion});
+    Refile(slot, grid, {bucket, cell, grid.CoveringCount(bucket, cell), gridVersion});
+}
+
+std::uint64_t PairFinder::QuickSweep(const Proxy& q, const SpatialHash& grid) const {
+    std::uint64_t touched = SweepCircles(grid.ColumnsSeenBy(q.trigger), q.runBase, q.runGroupBegin, q.runGroupEnd,
+                                         q.shape.center.x, q.shape.center.y, q.shape.radius);
+    return (touched & q.runCandidates) | q.coveringPairs;
+}
+
+// What the quick sweep of the collider's new cell needs, given its pairs there.
+void PairFinder::PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t mask) const {
+    const SpatialHash::Range own = grid.Entries(q.cacheBucket);
+    q.runCovering = covering;
+    q.quickRun = q.shape.kind == Shape2D::Kind::Circle && !grid.anyBox() &&
+                 Size(grid.Entries(grid.oversizedBucket())) == 0;
+    if (!q.quickRun) return;
+    const auto size = static_cast<std::uint32_t>(Size(own));
+    const std::uint32_t collide = layers_.Mask(q.layer);
+    const std::uint32_t* seen = grid.LayersSeenBy(q.trigger);
+    q.runCandidates = 0;
+    for (std::uint32_t k = covering; k < size; ++k)
+        if (seen[own.begin + k] & collide) q.runCandidates |= std::uint64_t{1} << BitOfEntry(k);
+    q.coveringPairs = mask & FirstEntriesBits(covering);
+    q.runBase = own.begin;
+    q.runGroupBegin = static_cast<std::uint8_t>(covering / 4);
+    q.runGroupEnd = static_cast<std::uint8_t>((size + 3) / 4);
 }
 
 void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask) {
@@ -170,6 +193,7 @@ void PairFinder::Refile(std::uint32_t slot, const SpatialHash& grid, const Filin
     q.cacheVersion = to.version;
     q.cacheMask = mask;
     q.heldToldLow = q.heldToldHigh = 0;
+    PlanQuickSweep(q, grid, to.covering, mask);
     held_.NoteHolding();
     for (std::uint64_t m = mask; m; m &= m - 1) {
         int b = std::countr_zero(m);

@@ -52,6 +52,8 @@ private:
         std::uint32_t covering;
         std::uint64_t version;
     };
+    std::uint64_t QuickSweep(const Proxy& q, const SpatialHash& grid) const;
+    void PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t mask) const;
     void Refile(std::uint32_t slot, const SpatialHash& grid, const Filing& to);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
     std::uint32_t NextMark();

@@ -33,6 +33,16 @@ struct Proxy {
     std::uint64_t cacheMask = 0;
     std::uint64_t heldToldLow = 0;
     std::uint64_t heldToldHigh = 0;
+    // A circle among circles in a cell with no oversized entries sweeps its cell the quick way:
+    // groups of the run at `runBase` that do not cover the whole cell, masked by the bits that may
+    // pair at all (layers and flags allowing), plus the covering entries' pairs, which hold
+    // wherever in the cell it is.
+    bool quickRun = false;
+    std::uint8_t runGroupBegin = 0, runGroupEnd = 0;
+    std::uint32_t runBase = 0;
+    std::uint32_t runCovering = 0;
+    std::uint64_t runCandidates = 0;
+    std::uint64_t coveringPairs = 0;
     std::uint8_t scratchTold = 0;  // scratch of a refiling: the told flags of a pair with this collider
     std::uint32_t stamp = 0;  // scratch mark of the pair search
 };

@@ -33,6 +33,7 @@ struct BruteForce : PhysicsFixture {
     std::mt19937 rng{7};
     PairSet open;
     std::vector<Body> bodies;
+    float boxShare = 0.3f;
 
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
     bool Chance(float p) { return Uniform(0, 1) < p; }
@@ -42,7 +43,7 @@ struct BruteForce : PhysicsFixture {
         o.transform().SetPosition({Uniform(0, 20), Uniform(0, 12)});
         bool walker = Chance(0.8f);
         Collider2D* c = nullptr;
-        if (Chance(0.7f)) {
+        if (!Chance(boxShare)) {
             c = &o.AddComponent<CircleCollider2D>(walker ? Uniform(0.1f, 0.4f) : Uniform(0.5f, 3));
         } else {
             o.transform().SetRotation(Uniform(0, 90));
@@ -83,26 +84,34 @@ struct BruteForce : PhysicsFixture {
                 }
         return out;
     }
+
+    void RunAndCompare() {
+        physics.IgnoreLayerCollision(0, 0);
+        for (int i = 0; i < 160; ++i) Spawn(i);
+        for (int frame = 0; frame < 400; ++frame) {
+            for (Body& b : bodies) Disturb(b);
+            if (frame == 200) physics.IgnoreLayerCollision(1, 2);
+            if (frame % 50 == 25) {  // the oldest goes, a new one comes
+                Destroy(*bodies.front().object);
+                bodies.erase(bodies.begin());
+                Spawn(1000 + frame);
+            }
+            Frame();
+            ASSERT_EQ(open, Expected()) << "frame " << frame;
+        }
+        EXPECT_GT(physics.staticCount(), 0u);
+        EXPECT_FALSE(open.empty());
+        engine.Shutdown();  // unloading ends every pair, while `open` is still here to hear it
+        EXPECT_TRUE(open.empty());
+    }
 };
 
-TEST_F(BruteForce, ReportedPairsMatchOverlapsEveryFrame) {
-    physics.IgnoreLayerCollision(0, 0);
-    for (int i = 0; i < 160; ++i) Spawn(i);
-    for (int frame = 0; frame < 400; ++frame) {
-        for (Body& b : bodies) Disturb(b);
-        if (frame == 200) physics.IgnoreLayerCollision(1, 2);
-        if (frame % 50 == 25) {  // the oldest goes, a new one comes
-            Destroy(*bodies.front().object);
-            bodies.erase(bodies.begin());
-            Spawn(1000 + frame);
-        }
-        Frame();
-        ASSERT_EQ(open, Expected()) << "frame " << frame;
-    }
-    EXPECT_GT(physics.staticCount(), 0u);
-    EXPECT_FALSE(open.empty());
-    engine.Shutdown();  // unloading ends every pair, while `open` is still here to hear it
-    EXPECT_TRUE(open.empty());
+TEST_F(BruteForce, ReportedPairsMatchOverlapsEveryFrame) { RunAndCompare(); }
+
+// Circles alone take the quicker sweeps of their cells.
+TEST_F(BruteForce, ReportedPairsOfCirclesAloneMatchOverlapsEveryFrame) {
+    boxShare = 0;
+    RunAndCompare();
 }
 
 }  // namespace
