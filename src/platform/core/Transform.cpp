@@ -12,7 +12,7 @@ namespace holdout {
 namespace {
 
 Vec2 Rotate(Vec2 v, float degrees) {
-    if (degrees == 0) return v;
+    if (degrees == 0 || (v.x == 0 && v.y == 0)) return v;
     float r = degrees * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -32,8 +32,6 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0, localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
 }
 
-Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void Transform::SetPosition(Vec2 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
@@ -41,11 +39,6 @@ void Transform::SetPosition(Vec2 world) {
 float Transform::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0); }
 
 void Transform::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0); }
-
-Vec2 Transform::lossyScale() const {
-    Vec2 p = parent_ ? parent_->lossyScale() : Vec2{1, 1};
-    return {p.x * localScale_.x, p.y * localScale_.y};
-}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)

@@ -29,12 +29,16 @@ public:
     float z() const { return z_; }
     void SetZ(float z) { z_ = z; }
 
-    // World space.
-    Vec2 position() const;
+    // World space. An object at the root answers position and scale without a call.
+    Vec2 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(Vec2 world);
     float rotation() const;
     void SetRotation(float degrees);
-    Vec2 lossyScale() const;
+    Vec2 lossyScale() const {
+        if (!parent_) return localScale_;
+        Vec2 p = parent_->lossyScale();
+        return {p.x * localScale_.x, p.y * localScale_.y};
+    }
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/templates/ComponentRegistration.h"
 #include "platform/templates/FieldReader.h"
@@ -26,7 +27,7 @@ const ComponentRegistration<CircleCollider2D> registration("CircleCollider2D", [
 }  // namespace
 
 Shape2D CircleCollider2D::WorldShape() const {
-    Vec2 scale = transform().lossyScale();
+    Vec2 scale = gameObject().transform().lossyScale();
     return Shape2D::Circle(WorldCenter(), radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 

@@ -33,6 +33,10 @@ void Collider2D::OnDisable() {
 
 int Collider2D::layer() const { return gameObject().layer(); }
 
-Vec2 Collider2D::WorldCenter() const { return transform().TransformPoint(offset_); }
+// Most colliders sit on their object's origin, which needs no rotation or scale.
+Vec2 Collider2D::WorldCenter() const {
+    const Transform& t = gameObject().transform();
+    return offset_ == Vec2{} ? t.position() : t.TransformPoint(offset_);
+}
 
 }  // namespace holdout

@@ -290,9 +290,11 @@ void PairFinder::CollectLayerPairs(int a, int b) {
     for (std::uint32_t slot : aAsks ? listA : listB) QueryMoving(slot, grid, false);
 }
 
-void PairFinder::FindMovingPairs(const std::vector<std::uint32_t>& moving) {
+void PairFinder::BeginStep() {
     for (auto& list : byLayer_) list.clear();
-    for (std::uint32_t slot : moving) byLayer_[static_cast<std::size_t>(proxies_[slot].layer)].push_back(slot);
+}
+
+void PairFinder::FindMovingPairs() {
     builtLayers_ = 0;
     found_.clear();
     for (int a = 0; a < LayerMatrix::kLayers; ++a) {

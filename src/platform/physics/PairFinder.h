@@ -28,7 +28,11 @@ public:
                const LayerMatrix& layers, const Physics2DSettings& settings);
 
     void FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVersion, const std::vector<std::uint32_t>& moving);
-    void FindMovingPairs(const std::vector<std::uint32_t>& moving);
+    // Each step: BeginStep, NoteMoving for every moving collider (as the sync reaches it), the
+    // static pairs of each, then FindMovingPairs.
+    void BeginStep();
+    void NoteMoving(std::uint32_t slot, int layer) { byLayer_[static_cast<std::size_t>(layer)].push_back(slot); }
+    void FindMovingPairs();
     // A collider stopped counting as static: its pairs with moving colliders are now compared
     // step to step like any pair of moving colliders.
     void NoteNowMoving(std::uint32_t slot);

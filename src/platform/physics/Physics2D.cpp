@@ -89,7 +89,7 @@ void Physics2D::Physics() {
     Sync();
     EnsureStaticGrid();
     finder_.FindStaticPairs(staticGrid_, gridVersion_, moving_);
-    finder_.FindMovingPairs(moving_);
+    finder_.FindMovingPairs();
     Deliver();
     stepping_ = false;
 }
@@ -105,7 +105,7 @@ void Physics2D::Deliver() {
 void Physics2D::SyncOne(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
     Shape2D shape = p.collider->WorldShape();
-    int layer = p.collider->layer();
+    int layer = p.collider->gameObject().layer();
     if (!LayerMatrix::Valid(layer)) layer = 0;
     bool trigger = p.collider->isTrigger();
     if (shape == p.shape && layer == p.layer && trigger == p.trigger) return;
@@ -122,6 +122,7 @@ void Physics2D::SyncOne(std::uint32_t slot) {
 
 void Physics2D::Sync() {
     moving_.clear();
+    finder_.BeginStep();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
         if (proxies_.Live(slot + 2 * kSyncAhead)) __builtin_prefetch(proxies_[slot + 2 * kSyncAhead].collider);
         if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].collider);
@@ -135,7 +136,9 @@ void Physics2D::Sync() {
         } else if (!p.isStatic && ++p.stillFrames >= settings_.framesToStatic) {
             Promote(slot);
         }
-        if (!proxies_[slot].isStatic) moving_.push_back(slot);
+        if (proxies_[slot].isStatic) continue;
+        moving_.push_back(slot);
+        finder_.NoteMoving(slot, p.layer);
     }
 }
 

@@ -2,6 +2,7 @@
 // The physics system's own record of each registered collider: its synced shape, filter and
 // whether it moves. Slots are reused; a collider's id stays its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,39 +14,43 @@ namespace holdout {
 
 class Collider2D;
 
-struct Proxy {
+// The fields the sync and the grid search read every step come first, in two cache lines; the
+// rest are read only when pairs begin, end or move to another cell.
+struct alignas(64) Proxy {
     Collider2D* collider = nullptr;  // none: a free slot
     std::uint32_t id = 0;
+    int layer = 0;
     Shape2D shape;
     Aabb bounds;
-    int layer = 0;
     std::uint32_t layerBit = 1;
     bool trigger = false;
     bool isStatic = false;
     bool moved = true;  // its shape or filter changed at the last sync (or it is new)
-    int stillFrames = 0;
     // A moving collider that looks in one cell of the static grid holds its pairs with static
     // colliders itself, a bit per entry of the cell's bucket (see HeldPairs), along with the sides
     // told of each. Valid only while cacheBucket is set; the grid's version is checked too.
-    std::uint32_t cacheBucket = ~0u;
-    SpatialHash::Cell cacheCell;
-    std::uint64_t cacheVersion = 0;
-    std::uint64_t cacheMask = 0;
-    std::uint64_t heldToldLow = 0;
-    std::uint64_t heldToldHigh = 0;
     // A circle among circles in a cell with no oversized entries sweeps its cell the quick way:
     // groups of the run at `runBase` that do not cover the whole cell, masked by the bits that may
     // pair at all (layers and flags allowing), plus the covering entries' pairs, which hold
     // wherever in the cell it is.
     bool quickRun = false;
     std::uint8_t runGroupBegin = 0, runGroupEnd = 0;
+    int stillFrames = 0;
+    std::uint32_t cacheBucket = ~0u;
+    SpatialHash::Cell cacheCell;
     std::uint32_t runBase = 0;
-    std::uint32_t runCovering = 0;
+    std::uint64_t cacheMask = 0;
     std::uint64_t runCandidates = 0;
     std::uint64_t coveringPairs = 0;
+
+    std::uint64_t cacheVersion = 0;
+    std::uint64_t heldToldLow = 0;
+    std::uint64_t heldToldHigh = 0;
+    std::uint32_t runCovering = 0;
     std::uint8_t scratchTold = 0;  // scratch of a refiling: the told flags of a pair with this collider
-    std::uint32_t stamp = 0;  // scratch mark of the pair search
+    std::uint32_t stamp = 0;       // scratch mark of the pair search
 };
+static_assert(offsetof(Proxy, coveringPairs) + sizeof(Proxy::coveringPairs) <= 128, "hot fields in two lines");
 
 class ProxyTable {
 public:

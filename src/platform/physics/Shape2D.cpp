@@ -72,13 +72,6 @@ std::optional<float> SegmentBox(const Shape2D& box, Vec2 origin, Vec2 dir, float
 
 }  // namespace
 
-Shape2D Shape2D::Circle(Vec2 center, float radius) {
-    Shape2D s;
-    s.center = center;
-    s.radius = std::fabs(radius);
-    return s;
-}
-
 Shape2D Shape2D::Box(Vec2 center, Vec2 halfExtents, float rotationDegrees) {
     Shape2D s;
     s.kind = Kind::Box;
@@ -90,13 +83,6 @@ Shape2D Shape2D::Box(Vec2 center, Vec2 halfExtents, float rotationDegrees) {
         s.axisX = {std::cos(r), std::sin(r)};
     }
     return s;
-}
-
-Aabb Shape2D::Bounds() const {
-    if (kind == Kind::Circle) return {center - Vec2{radius, radius}, center + Vec2{radius, radius}};
-    float c = std::fabs(axisX.x), s = std::fabs(axisX.y);
-    Vec2 e{halfExtents.x * c + halfExtents.y * s, halfExtents.x * s + halfExtents.y * c};
-    return {center - e, center + e};
 }
 
 bool Shape2D::Contains(Vec2 point) const {

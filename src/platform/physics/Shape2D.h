@@ -2,6 +2,7 @@
 // A collider's shape in world space: a circle, or a box that may be rotated. Shapes are closed
 // sets: touching counts as overlapping, and a point on the edge is inside.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +27,21 @@ struct Shape2D {
     bool Contains(Vec2 point) const;
     bool operator==(const Shape2D&) const = default;
 };
+
+// Both run for every collider every step: kept here so that they inline.
+inline Shape2D Shape2D::Circle(Vec2 center, float radius) {
+    Shape2D s;
+    s.center = center;
+    s.radius = std::fabs(radius);
+    return s;
+}
+
+inline Aabb Shape2D::Bounds() const {
+    if (kind == Kind::Circle) return {center - Vec2{radius, radius}, center + Vec2{radius, radius}};
+    float c = std::fabs(axisX.x), s = std::fabs(axisX.y);
+    Vec2 e{halfExtents.x * c + halfExtents.y * s, halfExtents.x * s + halfExtents.y * c};
+    return {center - e, center + e};
+}
 
 bool Overlaps(const Shape2D& a, const Shape2D& b);
 // Distance along the unit direction `dir` at which a segment from `origin` first meets the
