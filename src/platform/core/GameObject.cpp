@@ -44,7 +44,10 @@ bool GameObject::MatchesPath(std::string_view suffix) const {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.Attach(this);
-    if (ref.hooks() & Component::kTriggerHook) hasTriggerHooks_ = true;
+    if ((ref.hooks() & Component::kTriggerHook) && !hasTriggerHooks_) {
+        hasTriggerHooks_ = true;
+        ++triggerHookVersion_;
+    }
     components_.push_back(std::move(component));
     scene_->Attached(ref, components_.size() - 1);
     if (activeInHierarchy_) {

@@ -89,6 +89,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Whether any component may answer OnTriggerEnter2D / OnTriggerExit2D.
     bool hasTriggerHooks() const { return hasTriggerHooks_; }
+    // Moves on whenever an object gains its first trigger hook: a note of hasTriggerHooks taken
+    // earlier still holds while this has not moved.
+    static std::uint64_t triggerHookVersion() { return triggerHookVersion_; }
 
     // Active objects of every loaded scene (the persistent one included), in creation order.
     static GameObject* Find(std::string_view nameOrPathSuffix);
@@ -117,6 +120,7 @@ private:
     bool destroyPending_ = false;
     bool destroyRan_ = false;
     bool hasTriggerHooks_ = false;
+    static inline std::uint64_t triggerHookVersion_ = 0;
     Scene* scene_;
     ObjectHandle handle_;
     Transform transform_;

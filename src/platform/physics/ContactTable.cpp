@@ -48,6 +48,7 @@ void ContactTable::Remove(std::uint32_t record) {
     Unlink(c.high, c.highIndex);
     c.live = false;
     ++c.generation;
+    ++removals_;
     free_.push_back(record);
 }
 

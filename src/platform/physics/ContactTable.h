@@ -52,12 +52,15 @@ public:
     void PrefetchRemoval(std::uint32_t record) const;
 
     static constexpr std::uint32_t kNone = ~0u;
+    // How many records have been removed, ever.
+    std::uint64_t removals() const { return removals_; }
 
 private:
     void Unlink(std::uint32_t slot, std::uint32_t index);
 
     std::vector<Contact> contacts_;
     std::vector<std::uint32_t> free_;
+    std::uint64_t removals_ = 0;
     std::vector<std::vector<Link>> lists_;  // per slot
 };
 

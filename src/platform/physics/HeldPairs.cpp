@@ -14,6 +14,7 @@ std::uint8_t HeldPairs::ToldOf(const Proxy& holder, std::uint64_t bit) {
 void HeldPairs::Release(std::uint32_t slot) {
     Proxy& q = proxies_[slot];
     if (!Holding(q)) return;
+    ++releases_;
     for (std::uint64_t mask = q.cacheMask; mask; mask &= mask - 1) {
         int b = std::countr_zero(mask);
         std::uint32_t other = grid_.SlotOfBit(q.cacheBucket, b);
@@ -22,6 +23,7 @@ void HeldPairs::Release(std::uint32_t slot) {
         contacts_[record].told = ToldOf(q, std::uint64_t{1} << b);
     }
     q.cacheBucket = ~0u;
+    q.quickRun = false;
     q.cacheMask = q.heldToldLow = q.heldToldHigh = 0;
 }
 

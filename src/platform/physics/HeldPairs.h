@@ -33,12 +33,15 @@ public:
     // `side` (kLowTold or kHighTold) is noted as told.
     bool Tell(const TriggerEvent& e, std::uint8_t side);
     bool Stands(const TriggerEvent& e) { return Tell(e, 0); }
+    // How many times held pairs have been turned into records.
+    std::uint64_t releases() const { return releases_; }
 
 private:
     ProxyTable& proxies_;
     ContactTable& contacts_;
     const SpatialHash& grid_;
     bool anyHeld_ = false;
+    std::uint64_t releases_ = 0;
 };
 
 }  // namespace holdout

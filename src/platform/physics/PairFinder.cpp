@@ -49,9 +49,13 @@ bool PairFinder::Hits(const Proxy& q, std::uint32_t collideMask, const SpatialHa
 void PairFinder::FindStaticPairs(const SpatialHash& grid, std::uint64_t gridVersion,
                                  const std::vector<std::uint32_t>& moving) {
     if (grid.size() == 0) return;  // no static collider, so no pair with one
+    const float inverseCell = grid.inverseCell();
     for (std::uint32_t slot : moving) {
         Proxy& q = proxies_[slot];
-        if (q.bounds.MaxHalfExtent() <= settings_.staticMargin) {
+        if (q.quickRun && InQuickCell(q, inverseCell)) {
+            std::uint64_t mask = QuickSweep(q, grid);
+            if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, q.cacheBucket, mask);
+        } else if (q.bounds.MaxHalfExtent() <= settings_.staticMargin) {
             CheckOneCell(slot, grid, gridVersion);
         } else {
             held_.Release(slot);
@@ -121,6 +125,13 @@ void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::
     Refile(slot, grid, {bucket, cell, grid.CoveringCount(bucket, cell), gridVersion});
 }
 
+// Still in the cell of its quick sweep: the same test as rounding down to the cell, for the cells
+// a quick sweep is planned in (well inside the range where floats count cells exactly).
+bool PairFinder::InQuickCell(const Proxy& q, float inverseCell) {
+    float x = q.shape.center.x * inverseCell, y = q.shape.center.y * inverseCell;
+    return x >= q.quickCell.x && x < q.quickCell.x + 1 && y >= q.quickCell.y && y < q.quickCell.y + 1;
+}
+
 std::uint64_t PairFinder::QuickSweep(const Proxy& q, const SpatialHash& grid) const {
     std::uint64_t touched = SweepCircles(grid.ColumnsSeenBy(q.trigger), q.runBase, q.runGroupBegin, q.runGroupEnd,
                                          q.shape.center.x, q.shape.center.y, q.shape.radius);
@@ -131,8 +142,10 @@ std::uint64_t PairFinder::QuickSweep(const Proxy& q, const SpatialHash& grid) co
 void PairFinder::PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t mask) const {
     const SpatialHash::Range own = grid.Entries(q.cacheBucket);
     q.runCovering = covering;
+    constexpr int kExactCells = 1 << 22;
     q.quickRun = q.shape.kind == Shape2D::Kind::Circle && !grid.anyBox() &&
-                 Size(grid.Entries(grid.oversizedBucket())) == 0;
+                 Size(grid.Entries(grid.oversizedBucket())) == 0 && std::abs(q.cacheCell.x) < kExactCells &&
+                 std::abs(q.cacheCell.y) < kExactCells;
     if (!q.quickRun) return;
     const auto size = static_cast<std::uint32_t>(Size(own));
     const std::uint32_t collide = layers_.Mask(q.layer);
@@ -144,6 +157,7 @@ void PairFinder::PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t
     q.runBase = own.begin;
     q.runGroupBegin = static_cast<std::uint8_t>(covering / 4);
     q.runGroupEnd = static_cast<std::uint8_t>((size + 3) / 4);
+    q.quickCell = {static_cast<float>(q.cacheCell.x), static_cast<float>(q.cacheCell.y)};
 }
 
 void PairFinder::ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask) {

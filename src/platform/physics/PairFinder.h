@@ -56,6 +56,7 @@ private:
         std::uint32_t covering;
         std::uint64_t version;
     };
+    static bool InQuickCell(const Proxy& q, float inverseCell);
     std::uint64_t QuickSweep(const Proxy& q, const SpatialHash& grid) const;
     void PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t mask) const;
     void Refile(std::uint32_t slot, const SpatialHash& grid, const Filing& to);

@@ -97,7 +97,7 @@ void Physics2D::Physics() {
 void Physics2D::Deliver() {
     if (events_.empty()) return;
     std::vector<TriggerEvent> events = events_.Take();
-    DeliverTriggerEvents(events, contacts_, held_);
+    DeliverTriggerEvents(events, contacts_, held_, hookVersionNoted_);
     events_.Recycle(std::move(events));
 }
 
@@ -105,7 +105,9 @@ void Physics2D::Deliver() {
 void Physics2D::SyncOne(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
     Shape2D shape = p.collider->WorldShape();
-    int layer = p.collider->gameObject().layer();
+    const GameObject& object = p.collider->gameObject();
+    p.hooks = object.hasTriggerHooks();
+    int layer = object.layer();
     if (!LayerMatrix::Valid(layer)) layer = 0;
     bool trigger = p.collider->isTrigger();
     if (shape == p.shape && layer == p.layer && trigger == p.trigger) return;
@@ -121,6 +123,7 @@ void Physics2D::SyncOne(std::uint32_t slot) {
 }
 
 void Physics2D::Sync() {
+    hookVersionNoted_ = GameObject::triggerHookVersion();
     moving_.clear();
     finder_.BeginStep();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {

@@ -76,6 +76,7 @@ private:
     PairFinder finder_;
     std::vector<std::uint32_t> moving_;
     bool stepping_ = false;
+    std::uint64_t hookVersionNoted_ = 0;  // GameObject::triggerHookVersion() at the last sync
 };
 
 }  // namespace holdout

@@ -26,6 +26,7 @@ struct alignas(64) Proxy {
     bool trigger = false;
     bool isStatic = false;
     bool moved = true;  // its shape or filter changed at the last sync (or it is new)
+    bool hooks = true;  // its object's hasTriggerHooks at the last sync
     // A moving collider that looks in one cell of the static grid holds its pairs with static
     // colliders itself, a bit per entry of the cell's bucket (see HeldPairs), along with the sides
     // told of each. Valid only while cacheBucket is set; the grid's version is checked too.
@@ -39,6 +40,7 @@ struct alignas(64) Proxy {
     std::uint32_t cacheBucket = ~0u;
     SpatialHash::Cell cacheCell;
     std::uint32_t runBase = 0;
+    Vec2 quickCell;  // the cell's lower corner in cell units, for a check without rounding down
     std::uint64_t cacheMask = 0;
     std::uint64_t runCandidates = 0;
     std::uint64_t coveringPairs = 0;

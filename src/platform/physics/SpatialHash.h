@@ -69,6 +69,7 @@ public:
     void ForEachBucket(const Aabb& area, Fn fn) const;
 
     float cellSize() const { return cellSize_; }
+    float inverseCell() const { return inverseCell_; }
     // The largest half extent of any filed item: a centre-filed item overlapping an area lies
     // within the area grown by this much.
     float largestReach() const { return largestReach_; }

@@ -9,9 +9,12 @@
 namespace holdout {
 namespace {
 
-// Hooks of every component present when the delivery began; stops once `keepGoing` says so.
+// Hooks of every component present when the delivery began; stops once `keepGoing` says so. A
+// side noted at its last sync as having no hook is passed over without a visit, while the notes hold.
 template <class KeepGoing>
-void Notify(GameObject& object, Collider2D& other, bool enter, KeepGoing keepGoing) {
+void Notify(Collider2D& self, bool mayHaveHooks, Collider2D& other, bool enter, KeepGoing keepGoing) {
+    if (!mayHaveHooks) return;
+    GameObject& object = self.gameObject();
     if (!object.hasTriggerHooks()) return;  // spares a visit to each of its components
     const auto& components = object.components();
     std::size_t n = components.size();
@@ -24,30 +27,47 @@ void Notify(GameObject& object, Collider2D& other, bool enter, KeepGoing keepGoi
     }
 }
 
-void DeliverRecordedEnter(const TriggerEvent& e, ContactTable& contacts) {
+struct Sides {
+    bool low, high;  // whether each side may have a hook
+    Sides(const TriggerEvent& e, std::uint64_t hookVersionNoted) {
+        bool notesHold = GameObject::triggerHookVersion() == hookVersionNoted;
+        low = e.lowHooks || !notesHold;
+        high = e.highHooks || !notesHold;
+    }
+};
+
+void DeliverRecordedEnter(const TriggerEvent& e, ContactTable& contacts, std::uint64_t hookVersion) {
     auto current = [&] { return contacts.Current(e.record, e.generation); };
     if (!current()) return;
     contacts[e.record].told |= ContactTable::kLowTold;
-    Notify(e.low->gameObject(), *e.high, true, current);
+    Notify(*e.low, Sides(e, hookVersion).low, *e.high, true, current);
     if (!current()) return;
     contacts[e.record].told |= ContactTable::kHighTold;
-    Notify(e.high->gameObject(), *e.low, true, current);
+    Notify(*e.high, Sides(e, hookVersion).high, *e.low, true, current);
 }
 
-void DeliverHeldEnter(const TriggerEvent& e, HeldPairs& held) {
-    auto current = [&] { return held.Stands(e); };
-    if (!held.Tell(e, ContactTable::kLowTold)) return;
-    Notify(e.low->gameObject(), *e.high, true, current);
-    if (!held.Tell(e, ContactTable::kHighTold)) return;
-    Notify(e.high->gameObject(), *e.low, true, current);
+// A held pair stands as long as no pair has ended or changed hands since it was last seen standing.
+void DeliverHeldEnter(const TriggerEvent& e, ContactTable& contacts, HeldPairs& held, std::uint64_t hookVersion) {
+    std::uint64_t seenAt = 0;
+    auto changes = [&] { return held.releases() + contacts.removals(); };
+    auto tell = [&](std::uint8_t side) {
+        if (!held.Tell(e, side)) return false;
+        seenAt = changes();
+        return true;
+    };
+    auto current = [&] { return changes() == seenAt || tell(0); };
+    if (!tell(ContactTable::kLowTold)) return;
+    Notify(*e.low, Sides(e, hookVersion).low, *e.high, true, current);
+    if (!tell(ContactTable::kHighTold)) return;
+    Notify(*e.high, Sides(e, hookVersion).high, *e.low, true, current);
 }
 
 std::uint64_t Order(std::uint32_t lowId, std::uint32_t highId) { return std::uint64_t{lowId} << 32 | highId; }
 
-void DeliverExit(const TriggerEvent& e) {
+void DeliverExit(const TriggerEvent& e, std::uint64_t hookVersion) {
     auto always = [] { return true; };
-    if (e.told & ContactTable::kLowTold) Notify(e.low->gameObject(), *e.high, false, always);
-    if (e.told & ContactTable::kHighTold) Notify(e.high->gameObject(), *e.low, false, always);
+    if (e.told & ContactTable::kLowTold) Notify(*e.low, Sides(e, hookVersion).low, *e.high, false, always);
+    if (e.told & ContactTable::kHighTold) Notify(*e.high, Sides(e, hookVersion).high, *e.low, false, always);
 }
 
 }  // namespace
@@ -59,8 +79,8 @@ void TriggerEvents::Begin(std::uint32_t slotA, std::uint32_t slotB) {
     std::uint32_t record = contacts_.Add(aLow ? slotA : slotB, aLow ? slotB : slotA);
     const Proxy& low = aLow ? a : b;
     const Proxy& high = aLow ? b : a;
-    events_.push_back({true, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record,
-                       contacts_[record].generation, 0, false, 0, 0, 0});
+    events_.push_back({true, low.hooks, high.hooks, low.id, high.id, Order(low.id, high.id), low.collider, high.collider,
+                       record, contacts_[record].generation, 0, false, 0, 0, 0});
 }
 
 void TriggerEvents::BeginHeld(std::uint32_t holder, std::uint32_t other, int bit) {
@@ -69,8 +89,8 @@ void TriggerEvents::BeginHeld(std::uint32_t holder, std::uint32_t other, int bit
     bool holderLow = h.id < o.id;
     const Proxy& low = holderLow ? h : o;
     const Proxy& high = holderLow ? o : h;
-    events_.push_back({true, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, kHeld, 0, 0,
-                       holderLow, static_cast<std::uint8_t>(bit), holder, other});
+    events_.push_back({true, low.hooks, high.hooks, low.id, high.id, Order(low.id, high.id), low.collider, high.collider,
+                       kHeld, 0, 0, holderLow, static_cast<std::uint8_t>(bit), holder, other});
 }
 
 void TriggerEvents::EndHeld(std::uint32_t holder, std::uint32_t other, std::uint8_t told) {
@@ -78,16 +98,16 @@ void TriggerEvents::EndHeld(std::uint32_t holder, std::uint32_t other, std::uint
     const Proxy& o = proxies_[other];
     const Proxy& low = h.id < o.id ? h : o;
     const Proxy& high = h.id < o.id ? o : h;
-    events_.push_back({false, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, kHeld, 0, told,
-                       false, 0, 0, 0});
+    events_.push_back({false, low.hooks, high.hooks, low.id, high.id, Order(low.id, high.id), low.collider, high.collider,
+                       kHeld, 0, told, false, 0, 0, 0});
 }
 
 void TriggerEvents::End(std::uint32_t record) {
     const ContactTable::Contact& c = contacts_[record];
     const Proxy& low = proxies_[c.low];
     const Proxy& high = proxies_[c.high];
-    events_.push_back({false, low.id, high.id, Order(low.id, high.id), low.collider, high.collider, record, 0, c.told,
-                       false, 0, 0, 0});
+    events_.push_back({false, low.hooks, high.hooks, low.id, high.id, Order(low.id, high.id), low.collider, high.collider,
+                       record, 0, c.told, false, 0, 0, 0});
     contacts_.Remove(record);
 }
 
@@ -143,14 +163,15 @@ void TriggerEvents::Recycle(std::vector<TriggerEvent> delivered) {
     if (delivered.capacity() > sorted_.capacity()) sorted_.swap(delivered);
 }
 
-void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held) {
+void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held,
+                          std::uint64_t hookVersion) {
     for (const TriggerEvent& e : events) {
         if (e.enter && e.record == TriggerEvents::kHeld) {
-            DeliverHeldEnter(e, held);
+            DeliverHeldEnter(e, contacts, held, hookVersion);
         } else if (e.enter) {
-            DeliverRecordedEnter(e, contacts);
+            DeliverRecordedEnter(e, contacts, hookVersion);
         } else {
-            DeliverExit(e);
+            DeliverExit(e, hookVersion);
         }
     }
 }

@@ -18,6 +18,7 @@ class Collider2D;
 
 struct TriggerEvent {
     bool enter;
+    bool lowHooks, highHooks;  // each side's note of hasTriggerHooks, from its proxy
     std::uint32_t lowId;
     std::uint32_t highId;
     std::uint64_t order;  // lowId, then highId: the delivery order among enters or among exits
@@ -72,6 +73,8 @@ private:
 
 // Calls the hooks for each event. Hooks may deactivate or destroy objects, or add colliders:
 // a pair that ended meanwhile gets no enter, and a side not yet told of an enter gets no exit.
-void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held);
+// `hookVersion`: GameObject::triggerHookVersion() when the proxies' hook notes were taken.
+void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held,
+                          std::uint64_t hookVersion);
 
 }  // namespace holdout

@@ -280,3 +280,32 @@ TEST_F(StaticRange, RangeSwitchedOffDuringDeliveryEndsItsPairsAndComesBack) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// Gives the other side a journal when it enters.
+struct JournalForOthers final : Component {
+    explicit JournalForOthers(std::vector<std::string>& j) : log(j) {}
+    void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().AddComponent<TriggerJournal>(log); }
+    std::vector<std::string>& log;
+};
+
+TEST_F(StaticRange, ASideThatGainsAHookDuringDeliveryHearsItsEnter) {
+    GameObject& tower = scene->CreateObject("Tower");
+    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
+    tower.AddComponent<JournalForOthers>(journal);
+    auto quiet = [&](const char* name, Vec2 at) -> GameObject& {
+        GameObject& o = scene->CreateObject(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<CircleCollider2D>(0.2f);
+        return o;
+    };
+    GameObject& a = quiet("A", {3, 0});
+    GameObject& b = quiet("B", {-3, 0});
+    StepInTogether(a, b);
+    EXPECT_EQ(TakeJournal(), (Lines{"A+Tower", "B+Tower"}));
+}
+
+}  // namespace
+}  // namespace holdout
