@@ -236,10 +236,27 @@ struct SwitchOffOnEnter final : Component {
     bool armed = true;
 };
 
+// Gives the other side a journal when it enters.
+struct JournalForOthers final : Component {
+    explicit JournalForOthers(std::vector<std::string>& j) : log(j) {}
+    void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().AddComponent<TriggerJournal>(log); }
+    std::vector<std::string>& log;
+};
+
+// A range that has stood still long enough to count as static, and two enemies, A and B, that keep
+// moving outside it until they step in together.
 struct StaticRange : PhysicsFixture {
-    // A range that has stood still long enough to count as static, and two enemies that keep
-    // moving outside it until they step in together.
-    void StepInTogether(GameObject& a, GameObject& b) {
+    template <class Hook>
+    GameObject& Tower() {
+        GameObject& tower = scene->CreateObject("Tower");
+        tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
+        tower.AddComponent<Hook>(journal);
+        return tower;
+    }
+    // Enemies with a journal, or (`heard` false) with no hook at all.
+    void StepInTogether(bool heard = true) {
+        GameObject& a = heard ? Circle("A", {3, 0}, 0.2f) : Quiet("A");
+        GameObject& b = heard ? Circle("B", {-3, 0}, 0.2f) : Quiet("B");
         for (int i = 0; i < 20; ++i) {
             a.transform().SetPosition({3, 0.01f * static_cast<float>(i)});
             b.transform().SetPosition({-3, 0.01f * static_cast<float>(i)});
@@ -250,27 +267,23 @@ struct StaticRange : PhysicsFixture {
         b.transform().SetPosition({-0.5f, 0});
         Frame();
     }
+    GameObject& Quiet(const std::string& name) {
+        GameObject& o = scene->CreateObject(name);
+        o.AddComponent<CircleCollider2D>(0.2f);
+        return o;
+    }
 };
 
 TEST_F(StaticRange, HooksMayReleaseEnemiesDuringDelivery) {
-    GameObject& tower = scene->CreateObject("Tower");
-    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
-    tower.AddComponent<ReleaseOnEnter>(journal);
-    tower.AddComponent<TriggerJournal>(journal);
-    GameObject& a = Circle("A", {3, 0}, 0.2f);
-    GameObject& b = Circle("B", {-3, 0}, 0.2f);
-    StepInTogether(a, b);
+    Tower<ReleaseOnEnter>().AddComponent<TriggerJournal>(journal);
+    StepInTogether();
     EXPECT_EQ(TakeJournal(), (Lines{"release A", "Tower-A", "release B", "Tower-B"}));
 }
 
 TEST_F(StaticRange, RangeSwitchedOffDuringDeliveryEndsItsPairsAndComesBack) {
-    GameObject& tower = scene->CreateObject("Tower");
-    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
-    tower.AddComponent<SwitchOffOnEnter>(journal);
+    GameObject& tower = Tower<SwitchOffOnEnter>();
     tower.AddComponent<TriggerJournal>(journal);
-    GameObject& a = Circle("A", {3, 0}, 0.2f);
-    GameObject& b = Circle("B", {-3, 0}, 0.2f);
-    StepInTogether(a, b);
+    StepInTogether();
     // Only the tower had heard of A; B's enter was still to come and is dropped.
     EXPECT_EQ(TakeJournal(), (Lines{"off at A", "Tower-A"}));
     tower.SetActive(true);
@@ -278,32 +291,9 @@ TEST_F(StaticRange, RangeSwitchedOffDuringDeliveryEndsItsPairsAndComesBack) {
     EXPECT_EQ(TakeJournal(), (Lines{"Tower+A", "A+Tower", "Tower+B", "B+Tower"}));
 }
 
-}  // namespace
-}  // namespace holdout
-
-namespace holdout {
-namespace {
-
-// Gives the other side a journal when it enters.
-struct JournalForOthers final : Component {
-    explicit JournalForOthers(std::vector<std::string>& j) : log(j) {}
-    void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().AddComponent<TriggerJournal>(log); }
-    std::vector<std::string>& log;
-};
-
 TEST_F(StaticRange, ASideThatGainsAHookDuringDeliveryHearsItsEnter) {
-    GameObject& tower = scene->CreateObject("Tower");
-    tower.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
-    tower.AddComponent<JournalForOthers>(journal);
-    auto quiet = [&](const char* name, Vec2 at) -> GameObject& {
-        GameObject& o = scene->CreateObject(name);
-        o.transform().SetPosition(at);
-        o.AddComponent<CircleCollider2D>(0.2f);
-        return o;
-    };
-    GameObject& a = quiet("A", {3, 0});
-    GameObject& b = quiet("B", {-3, 0});
-    StepInTogether(a, b);
+    Tower<JournalForOthers>();
+    StepInTogether(false);
     EXPECT_EQ(TakeJournal(), (Lines{"A+Tower", "B+Tower"}));
 }
 
