@@ -5,6 +5,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/pointer/ColliderRaycaster.h"
 #include "platform/render/Camera.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/FrontEnd.h"
@@ -15,6 +16,7 @@
 #include "towers/DragHandeler.h"
 #include "towers/PlaceTower.h"
 #include "towers/Slot.h"
+#include "towers/TapLayers.h"
 #include "towers/TowerFixture.h"
 
 namespace holdout::testing {
@@ -127,6 +129,16 @@ TEST_F(DragPlacement, AnEnemyOverTheSlotMakesItRed) {
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(Red(*preview));
     EXPECT_FALSE(Green(*preview));
+}
+
+// Enemies take no taps: a tap on a tower that an enemy is passing over still reaches its slot.
+TEST_F(DragPlacement, ATapGoesThroughAnEnemyToTheSlotBeneath) {
+    AddColliderRaycaster(engine, PointerLayers());
+    Standing("1Enemy", kTakenSlot);
+    Frame();
+    events->PointerDown(kMousePointer, ScreenOf(kTakenSlot));
+    events->PointerUp(kMousePointer, ScreenOf(kTakenSlot));
+    EXPECT_EQ(control->index, 1);
 }
 
 // "Grid" 2 shows the grid for the whole level, 0 never: a drag leaves it as it was.
