@@ -10,7 +10,10 @@ public:
     explicit BoxCollider2D(Vec2 size = {1, 1}) : size_(size) {}
 
     Vec2 size() const { return size_; }
-    void SetSize(Vec2 size) { size_ = size; }
+    void SetSize(Vec2 size) {
+        size_ = size;
+        Changed();
+    }
 
     Shape2D WorldShape() const override;
 

@@ -27,8 +27,8 @@ const ComponentRegistration<CircleCollider2D> registration("CircleCollider2D", [
 }  // namespace
 
 Shape2D CircleCollider2D::WorldShape() const {
-    Vec2 scale = gameObject().transform().lossyScale();
-    return Shape2D::Circle(WorldCenter(), radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    const Transform& t = gameObject().transform();
+    return Shape2D::Circle(CenterAt(t, offset()), WorldRadius(t, radius_));
 }
 
 }  // namespace holdout

@@ -33,10 +33,10 @@ void Collider2D::OnDisable() {
 
 int Collider2D::layer() const { return gameObject().layer(); }
 
-// Most colliders sit on their object's origin, which needs no rotation or scale.
-Vec2 Collider2D::WorldCenter() const {
-    const Transform& t = gameObject().transform();
-    return offset_ == Vec2{} ? t.position() : t.TransformPoint(offset_);
+Vec2 Collider2D::WorldCenter() const { return CenterAt(gameObject().transform(), offset_); }
+
+void Collider2D::Changed() {
+    if (system_) system_->NoteColliderChanged(slot_);
 }
 
 }  // namespace holdout

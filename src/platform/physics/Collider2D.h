@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Shape2D.h"
 
 namespace holdout {
@@ -22,9 +23,15 @@ public:
     void OnDisable() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        Changed();
+    }
     Vec2 offset() const { return offset_; }  // local units, from the object's origin
-    void SetOffset(Vec2 offset) { offset_ = offset; }
+    void SetOffset(Vec2 offset) {
+        offset_ = offset;
+        Changed();
+    }
     int layer() const;
     // Creation order; pairs are reported in the order of these ids.
     std::uint32_t id() const { return id_; }
@@ -34,6 +41,12 @@ public:
 
 protected:
     Vec2 WorldCenter() const;
+    // Most colliders sit on their object's origin, which needs no rotation or scale.
+    static Vec2 CenterAt(const Transform& transform, Vec2 offset) {
+        return offset == Vec2{} ? transform.position() : transform.TransformPoint(offset);
+    }
+    // Something its shape or filter is made of has changed: the physics system reads it afresh.
+    void Changed();
 
 private:
     friend class Physics2D;

@@ -6,18 +6,18 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ColliderQuery.h"
 
 namespace holdout {
 namespace {
 
-// Colliders and their objects lie scattered in memory: the sync fetches them a few slots ahead,
-// the collider first, then (once the collider has arrived) the transform its shape is read from.
+// Objects lie scattered in memory: the sync fetches their transforms a few slots ahead.
 constexpr std::uint32_t kSyncAhead = 8;
 
-void PrefetchTransform(const Collider2D& collider) {
-    const Transform* transform = &collider.transform();
+void PrefetchTransform(const GameObject& object) {
+    const Transform* transform = &object.transform();
     __builtin_prefetch(transform);
     __builtin_prefetch(reinterpret_cast<const char*>(transform + 1) - 1);
 }
@@ -101,24 +101,63 @@ void Physics2D::Deliver() {
     events_.Recycle(std::move(events));
 }
 
-// Sets the proxy from its collider; `moved` tells whether anything that decides its pairs changed.
+// What the collider itself adds to its proxy, read again only after one of its setters ran.
+void Physics2D::ReadCollider(std::uint32_t slot) {
+    Proxy& p = proxies_[slot];
+    p.colliderChanged = false;
+    const auto* circle = dynamic_cast<const CircleCollider2D*>(p.collider);
+    p.plainCircle = circle != nullptr;
+    if (circle) {
+        p.circleRadius = circle->radius();
+        p.circleOffset = circle->offset();
+    }
+    p.trigger = p.collider->isTrigger();
+    p.moved = true;
+    held_.Release(slot);
+}
+
+// Sets the proxy from its object's transform (and its collider, when that has changed); `moved`
+// tells whether anything that decides its pairs changed.
 void Physics2D::SyncOne(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
-    Shape2D shape = p.collider->WorldShape();
-    const GameObject& object = p.collider->gameObject();
+    if (p.colliderChanged) ReadCollider(slot);
+    const GameObject& object = *p.object;
     p.hooks = object.hasTriggerHooks();
     int layer = object.layer();
     if (!LayerMatrix::Valid(layer)) layer = 0;
-    bool trigger = p.collider->isTrigger();
-    if (shape == p.shape && layer == p.layer && trigger == p.trigger) return;
+    if (p.plainCircle) {
+        SyncCircle(slot, object.transform(), layer);
+        return;
+    }
+    Shape2D shape = p.collider->WorldShape();
+    if (layer == p.layer && shape == p.shape) return;
     Shape2D moved = p.shape;
     moved.center = shape.center;
-    if (!(moved == shape) || layer != p.layer || trigger != p.trigger) held_.Release(slot);  // more than a move
+    if (!(moved == shape) || layer != p.layer) held_.Release(slot);  // more than a move
     p.shape = shape;
     p.bounds = shape.Bounds();
+    NoteMoved(p, layer);
+}
+
+// The same for a plain circle, field by field: no whole shape is built and copied.
+void Physics2D::SyncCircle(std::uint32_t slot, const Transform& transform, int layer) {
+    Proxy& p = proxies_[slot];
+    Vec2 center = Collider2D::CenterAt(transform, p.circleOffset);
+    float radius = CircleCollider2D::WorldRadius(transform, p.circleRadius);
+    bool sameSize = radius == p.shape.radius && p.shape.kind == Shape2D::Kind::Circle;
+    if (layer == p.layer && sameSize && center == p.shape.center) return;
+    if (!sameSize || layer != p.layer) {
+        held_.Release(slot);  // more than a move
+        p.shape = Shape2D::Circle(center, radius);
+    }
+    p.shape.center = center;
+    p.bounds = {center - Vec2{radius, radius}, center + Vec2{radius, radius}};
+    NoteMoved(p, layer);
+}
+
+void Physics2D::NoteMoved(Proxy& p, int layer) {
     p.layer = layer;
     p.layerBit = 1u << layer;
-    p.trigger = trigger;
     p.moved = true;
 }
 
@@ -127,8 +166,7 @@ void Physics2D::Sync() {
     moving_.clear();
     finder_.BeginStep();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
-        if (proxies_.Live(slot + 2 * kSyncAhead)) __builtin_prefetch(proxies_[slot + 2 * kSyncAhead].collider);
-        if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].collider);
+        if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].object);
         if (!proxies_.Live(slot)) continue;
         SyncOne(slot);
         Proxy& p = proxies_[slot];

@@ -26,6 +26,7 @@
 namespace holdout {
 
 class Collider2D;
+class Transform;
 
 class Physics2D final : public EngineSystem {
 public:
@@ -51,13 +52,17 @@ public:
     std::size_t colliderCount() const { return proxies_.liveCount(); }
     std::size_t staticCount() const { return staticCount_; }
 
-    // Called by the colliders' enable and disable steps.
+    // Called by the colliders' enable and disable steps, and by their setters.
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider, bool notify);
+    void NoteColliderChanged(std::uint32_t slot) { proxies_[slot].colliderChanged = true; }
 
 private:
     void Sync();
     void SyncOne(std::uint32_t slot);
+    void ReadCollider(std::uint32_t slot);
+    void SyncCircle(std::uint32_t slot, const Transform& transform, int layer);
+    static void NoteMoved(Proxy& p, int layer);
     void Promote(std::uint32_t slot);
     void Demote(std::uint32_t slot);
     void EnsureStaticGrid();

@@ -16,6 +16,7 @@ std::uint32_t ProxyTable::Add(Collider2D& collider) {
     Proxy& p = proxies_[slot];
     p = Proxy{};
     p.collider = &collider;
+    p.object = &collider.gameObject();
     p.id = collider.id();
     return slot;
 }

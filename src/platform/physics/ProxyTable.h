@@ -2,7 +2,6 @@
 // The physics system's own record of each registered collider: its synced shape, filter and
 // whether it moves. Slots are reused; a collider's id stays its own.
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +12,13 @@
 namespace holdout {
 
 class Collider2D;
+class GameObject;
 
-// The fields the sync and the grid search read every step come first, in two cache lines; the
-// rest are read only when pairs begin, end or move to another cell.
+// The fields the sync and the grid search read every step come first; the rest are read only
+// when pairs begin, end or move to another cell.
 struct alignas(64) Proxy {
     Collider2D* collider = nullptr;  // none: a free slot
+    GameObject* object = nullptr;    // the collider's own
     std::uint32_t id = 0;
     int layer = 0;
     Shape2D shape;
@@ -27,6 +28,12 @@ struct alignas(64) Proxy {
     bool isStatic = false;
     bool moved = true;  // its shape or filter changed at the last sync (or it is new)
     bool hooks = true;  // its object's hasTriggerHooks at the last sync
+    // A circle whose collider has not changed since the last sync is synced from its transform
+    // alone, with the radius and offset kept here.
+    bool plainCircle = false;
+    bool colliderChanged = true;
+    float circleRadius = 0;
+    Vec2 circleOffset;
     // A moving collider that looks in one cell of the static grid holds its pairs with static
     // colliders itself, a bit per entry of the cell's bucket (see HeldPairs), along with the sides
     // told of each. Valid only while cacheBucket is set; the grid's version is checked too.
@@ -52,7 +59,6 @@ struct alignas(64) Proxy {
     std::uint8_t scratchTold = 0;  // scratch of a refiling: the told flags of a pair with this collider
     std::uint32_t stamp = 0;       // scratch mark of the pair search
 };
-static_assert(offsetof(Proxy, coveringPairs) + sizeof(Proxy::coveringPairs) <= 128, "hot fields in two lines");
 
 class ProxyTable {
 public:

@@ -156,6 +156,38 @@ TEST_F(Triggers, StaticColliderThatMovesAgainKeepsItsPairsRight) {
     EXPECT_EQ(TakeJournal(), (Lines{"Tower+Slot", "Slot+Tower", "Tower-Slot", "Slot-Tower"}));
 }
 
+// A collider's own setters take effect at the next step, whether its object moves or not.
+TEST_F(Triggers, ColliderSettersTakeEffectAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& enemy)> change;
+    };
+    const Case cases[] = {
+        {"radius", [](GameObject& e) { e.GetComponent<CircleCollider2D>()->SetRadius(1.5f); }},
+        {"offset", [](GameObject& e) { e.GetComponent<CircleCollider2D>()->SetOffset({-1.8f, 0}); }},
+        {"box size", [](GameObject& e) { e.GetComponent<BoxCollider2D>()->SetSize({4, 0.4f}); }},
+    };
+    for (const Case& c : cases) {
+        GameObject& tower = Circle("Tower", {0, 0}, 1, true);
+        GameObject& enemy = std::string(c.what) == "box size" ? Box("Enemy", {2.5f, 0}, {0.4f, 0.4f})
+                                                              : Circle("Enemy", {2.5f, 0}, 0.2f);
+        Frame(20);  // both static by now
+        c.change(enemy);
+        Frame();
+        EXPECT_EQ(TakeJournal(), (Lines{"Tower+Enemy", "Enemy+Tower"})) << c.what;
+        enemy.GetComponent<Collider2D>()->SetTrigger(true);
+        tower.GetComponent<Collider2D>()->SetTrigger(false);  // still one trigger in the pair
+        Frame();
+        EXPECT_TRUE(TakeJournal().empty()) << c.what;
+        enemy.GetComponent<Collider2D>()->SetTrigger(false);
+        Frame();
+        EXPECT_EQ(TakeJournal(), (Lines{"Tower-Enemy", "Enemy-Tower"})) << c.what << ": no trigger left";
+        Destroy(tower);
+        Destroy(enemy);
+        Frame();
+    }
+}
+
 TEST_F(Triggers, CircleAgainstRotatedBox) {
     GameObject& box = Box("Box", {0, 0}, {4, 0.5f}, 45, true);
     GameObject& c = Circle("C", {1.2f, 1.2f}, 0.1f);  // on the box's long diagonal
