@@ -138,8 +138,9 @@ std::uint64_t PairFinder::QuickSweep(const Proxy& q, const SpatialHash& grid) co
     return (touched & q.runCandidates) | q.coveringPairs;
 }
 
-// What the quick sweep of the collider's new cell needs, given its pairs there.
-void PairFinder::PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t mask) const {
+// What the quick sweep of the collider's new cell needs, given its pairs with the covering entries.
+void PairFinder::PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering,
+                                std::uint64_t coveringBits) const {
     const SpatialHash::Range own = grid.Entries(q.cacheBucket);
     q.runCovering = covering;
     constexpr int kExactCells = 1 << 22;
@@ -153,7 +154,7 @@ void PairFinder::PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t
     q.runCandidates = 0;
     for (std::uint32_t k = covering; k < size; ++k)
         if (seen[own.begin + k] & collide) q.runCandidates |= std::uint64_t{1} << BitOfEntry(k);
-    q.coveringPairs = mask & FirstEntriesBits(covering);
+    q.coveringPairs = coveringBits & FirstEntriesBits(covering);
     q.runBase = own.begin;
     q.runGroupBegin = static_cast<std::uint8_t>(covering / 4);
     q.runGroupEnd = static_cast<std::uint8_t>((size + 3) / 4);
@@ -201,13 +202,14 @@ void PairFinder::Refile(std::uint32_t slot, const SpatialHash& grid, const Filin
         }
         for (std::uint32_t record : formerRecords_) contacts_.Remove(record);  // held from here on
     }
-    const std::uint64_t mask = SweepMask(q, grid, to.bucket, to.covering, CoveringBits(q, grid, to.bucket, to.covering));
     q.cacheBucket = to.bucket;
     q.cacheCell = to.cell;
     q.cacheVersion = to.version;
+    const std::uint64_t coveringBits = CoveringBits(q, grid, to.bucket, to.covering);
+    PlanQuickSweep(q, grid, to.covering, coveringBits);
+    const std::uint64_t mask = q.quickRun ? QuickSweep(q, grid) : SweepMask(q, grid, to.bucket, to.covering, coveringBits);
     q.cacheMask = mask;
     q.heldToldLow = q.heldToldHigh = 0;
-    PlanQuickSweep(q, grid, to.covering, mask);
     held_.NoteHolding();
     for (std::uint64_t m = mask; m; m &= m - 1) {
         int b = std::countr_zero(m);

@@ -58,7 +58,7 @@ private:
     };
     static bool InQuickCell(const Proxy& q, float inverseCell);
     std::uint64_t QuickSweep(const Proxy& q, const SpatialHash& grid) const;
-    void PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t mask) const;
+    void PlanQuickSweep(Proxy& q, const SpatialHash& grid, std::uint32_t covering, std::uint64_t coveringBits) const;
     void Refile(std::uint32_t slot, const SpatialHash& grid, const Filing& to);
     void ApplyMaskChanges(std::uint32_t slot, const SpatialHash& grid, std::uint32_t bucket, std::uint64_t mask);
     std::uint32_t NextMark();
