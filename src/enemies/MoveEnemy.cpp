@@ -48,7 +48,7 @@ void ShowChild(GameObject& object, const ObjectRef& child, bool visible) {
 }
 
 // The sprites draw by depth, not by the transform, so the enemy's z is handed down to them.
-// Runs every frame on vertical segments: no list of the sprites is built.
+// Runs only when that z changes: no list of the sprites is built.
 void SetSpriteDepth(GameObject& object, float z) {
     for (const auto& component : object.components())
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) sprite->depth = z;
@@ -118,8 +118,11 @@ void MoveEnemy::SetDepth() {
     const Waypoint& from = waypoints[current];
     float y = transform().position().y;
     if (y == from.position.y) return;
-    transform().SetZ(y < from.position.y ? from.z - 2 : 2);
-    SetSpriteDepth(gameObject(), transform().z());
+    float z = y < from.position.y ? from.z - 2 : 2;
+    transform().SetZ(z);
+    if (spriteDepth_ == z) return;  // the sprites have it already
+    SetSpriteDepth(gameObject(), z);
+    spriteDepth_ = z;
 }
 
 void MoveEnemy::RotateIntoMoveDirection() {

@@ -76,7 +76,27 @@ public:
     void SetHooks(std::uint8_t hooks) { hooks_ = hooks; }
     std::uint8_t hooks() const { return hooks_; }
 
+    // A component built as exactly a T: its hooks, and its kind for lookups that need no cast.
+    template <class T>
+    void BuiltAs() {
+        hooks_ = HooksOf<T>();
+        kind_ = KindOf<T>();
+    }
+    // This component as a T, or null. A kind that has no kinds below it is matched by its tag.
+    template <class T>
+    T* As() {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            if (kind_) return kind_ == KindOf<T>() ? static_cast<T*>(this) : nullptr;
+        return dynamic_cast<T*>(this);
+    }
+
 private:
+    // One object per kind, told apart by address (not const, so never merged with another).
+    template <class T>
+    static inline char kindTag_ = 0;
+    template <class T>
+    static const void* KindOf() { return &kindTag_<T>; }
+
     friend class GameObject;
     friend class Engine;
     friend class Scene;
@@ -93,6 +113,7 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet answered it
     std::uint8_t hooks_ = kAllHooks;
+    const void* kind_ = nullptr;  // the kind it was built as; null when not known
     // Place in the owner scene's walk order, and entries in its walk lists.
     ComponentList::Key walkKey_ = 0;
     int startSlot_ = ComponentList::kNoSlot;
