@@ -84,14 +84,15 @@ void MoveEnemy::ShowHealthBar() {
 }
 
 void MoveEnemy::Step() {
-    Vec2 start = transform().position();
+    Transform& t = transform();
+    Vec2 start = t.position();
     if (beginMove == 0) {
         start = waypoints[currentWaypoint].position;
         beginMove = 1;
     }
     Vec2 end = waypoints[currentWaypoint + 1].position;
-    if (!gameManager || !gameManager->gameOver) transform().SetPosition(Vec2::MoveTowards(start, end, speed * Time::deltaTime()));
-    if ((transform().position() - end).SqrLength() < kArrivedSqr) {
+    if (!gameManager || !gameManager->gameOver) t.SetPosition(Vec2::MoveTowards(start, end, speed * Time::deltaTime()));
+    if ((t.position() - end).SqrLength() < kArrivedSqr) {
         if (currentWaypoint < static_cast<int>(waypoints.size()) - 2) {
             ++currentWaypoint;
             RotateIntoMoveDirection();

@@ -29,14 +29,14 @@ bool EnemyRangeList::Enter(GameObject& object) {
 bool EnemyRangeList::Exit(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
     // The same live object, found by its handle without a registry look-up.
-    auto it = std::find(handles_.begin(), handles_.end(), object.handle());
-    if (it != handles_.end()) {
-        Entry& entry = entries_[static_cast<std::size_t>(it - handles_.begin())];
-        Unwatch(entry);
-        entry = Entry{};
-        *it = ObjectHandle{};
-        ++holes_;
-    }
+    auto it = std::find(handles_.begin() + static_cast<std::ptrdiff_t>(front_), handles_.end(), object.handle());
+    if (it == handles_.end()) return true;
+    auto index = static_cast<std::size_t>(it - handles_.begin());
+    Unwatch(entries_[index]);
+    entries_[index] = Entry{};
+    *it = ObjectHandle{};
+    ++holes_;
+    while (front_ < handles_.size() && handles_[front_] == ObjectHandle{}) ++front_;
     return true;
 }
 
@@ -50,6 +50,7 @@ void EnemyRangeList::Clear() {
     entries_.clear();
     handles_.clear();
     holes_ = 0;
+    front_ = 0;
 }
 
 GameObject* EnemyRangeList::At(std::size_t index) const {
@@ -77,6 +78,7 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
     entries_.resize(kept);
     handles_.resize(kept);
     holes_ = 0;
+    front_ = 0;
 }
 
 void EnemyRangeList::Unwatch(const Entry& entry) {

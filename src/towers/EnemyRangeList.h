@@ -59,6 +59,7 @@ private:
     mutable std::vector<Entry> entries_;
     mutable std::vector<ObjectHandle> handles_;
     mutable std::size_t holes_ = 0;
+    mutable std::size_t front_ = 0;  // holes only before it: enemies mostly leave in the order they came
 };
 
 // True while `enemy` exists and is still in play (not destroyed, not released to the pool).

@@ -36,7 +36,7 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -82,12 +82,14 @@ public:
         hooks_ = HooksOf<T>();
         kind_ = KindOf<T>();
     }
-    // This component as a T, or null. A kind that has no kinds below it is matched by its tag.
+    const void* kind() const { return kind_; }
+    // `c` as a T, or null, where `kind` is c's kind(). A kind that has no kinds below it is
+    // matched by its tag alone, without reading the component.
     template <class T>
-    T* As() {
+    static T* As(Component* c, const void* kind) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
-            if (kind_) return kind_ == KindOf<T>() ? static_cast<T*>(this) : nullptr;
-        return dynamic_cast<T*>(this);
+            if (kind) return kind == KindOf<T>() ? static_cast<T*>(c) : nullptr;
+        return dynamic_cast<T*>(c);
     }
 
 private:
@@ -101,13 +103,17 @@ private:
     friend class Engine;
     friend class Scene;
 
-    void Attach(GameObject* owner) { owner_ = owner; }
+    void Attach(GameObject* owner, Transform* transform) {
+        owner_ = owner;
+        transform_ = transform;
+    }
     void Wake();
     void RunEnable();
     void RunDisable();
     void RunStart();
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, which lives as long as it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -60,15 +60,15 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = c->template As<T>()) return t;
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = Component::As<T>(components_[i].get(), kinds_[i])) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = c->template As<T>()) out.push_back(t);
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = Component::As<T>(components_[i].get(), kinds_[i])) out.push_back(t);
         return out;
     }
     // Depth first from this object, active objects only unless asked.
@@ -121,6 +121,7 @@ private:
     ObjectHandle handle_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<const void*> kinds_;  // each component's kind(), kept here so a look-up reads no component
 };
 
 // Destroys the object and its children at the end of this frame (after `delay` game seconds).

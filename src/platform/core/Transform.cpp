@@ -32,12 +32,6 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0, localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
 }
 
-Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vec2 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
 float Transform::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0); }
 
 void Transform::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0); }

@@ -30,8 +30,8 @@ public:
     void SetZ(float z) { z_ = z; }
 
     // World space.
-    Vec2 position() const;
-    void SetPosition(Vec2 world);
+    Vec2 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    void SetPosition(Vec2 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
     float rotation() const;
     void SetRotation(float degrees);
     Vec2 lossyScale() const;
