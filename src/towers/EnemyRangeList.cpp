@@ -55,8 +55,8 @@ void EnemyRangeList::Clear() {
 
 GameObject* EnemyRangeList::At(std::size_t index) const {
     CloseHoles();
-    if (index >= entries_.size() || !StillExists(entries_[index].enemy)) return nullptr;
-    return entries_[index].enemy.Get();
+    GameObject* object = index < entries_.size() ? entries_[index].enemy.Get() : nullptr;
+    return object && InPlay(*object) ? object : nullptr;
 }
 
 void EnemyRangeList::CloseHoles() const {
