@@ -84,12 +84,12 @@ public:
     }
     const void* kind() const { return kind_; }
     // `c` as a T, or null, where `kind` is c's kind(). A kind that has no kinds below it is
-    // matched by its tag alone, without reading the component.
-    template <class T>
-    static T* As(Component* c, const void* kind) {
+    // matched by its tag alone: the owner's list is read for the component only on a match.
+    template <class T, class Owned>
+    static T* As(const Owned& c, const void* kind) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
-            if (kind) return kind == KindOf<T>() ? static_cast<T*>(c) : nullptr;
-        return dynamic_cast<T*>(c);
+            if (kind) return kind == KindOf<T>() ? static_cast<T*>(c.get()) : nullptr;
+        return dynamic_cast<T*>(c.get());
     }
 
 private:

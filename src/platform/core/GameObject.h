@@ -60,15 +60,15 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (auto* t = Component::As<T>(components_[i].get(), kinds_[i])) return t;
+        for (std::size_t i = 0; i < kinds_.size(); ++i)
+            if (auto* t = Component::As<T>(components_[i], kinds_[i])) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (auto* t = Component::As<T>(components_[i].get(), kinds_[i])) out.push_back(t);
+        for (std::size_t i = 0; i < kinds_.size(); ++i)
+            if (auto* t = Component::As<T>(components_[i], kinds_[i])) out.push_back(t);
         return out;
     }
     // Depth first from this object, active objects only unless asked.
