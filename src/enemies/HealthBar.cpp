@@ -21,11 +21,18 @@ HealthBar* HealthBar::Of(const GameObject& enemy) {
     return bar ? bar->gameObject().GetComponent<HealthBar>() : nullptr;
 }
 
-void HealthBar::Start() { originalScale = transform().localScale().x; }
+void HealthBar::Start() {
+    originalScale = transform().localScale().x;
+    shownWidth_.reset();
+}
 
+// Only this bar sets its width: one unchanged since the last frame needs no write.
 void HealthBar::Update() {
+    float width = currentHealth / maxHealth * originalScale;
+    if (width == shownWidth_) return;
     Vec2 scale = transform().localScale();
-    transform().SetLocalScale({currentHealth / maxHealth * originalScale, scale.y});
+    transform().SetLocalScale({width, scale.y});
+    shownWidth_ = width;
 }
 
 }  // namespace holdout

@@ -2,6 +2,8 @@
 // An enemy's health, on its child "HealthBar": the bar's width follows the share of health left.
 // Health is never restored; damage dealers only lower `currentHealth`.
 
+#include <optional>
+
 #include "platform/core/Component.h"
 
 namespace holdout {
@@ -19,6 +21,7 @@ public:
 
 private:
     float originalScale = 1;  // the bar's horizontal scale at full health
+    std::optional<float> shownWidth_;  // the horizontal scale last set; none before the first frame
 };
 
 }  // namespace holdout

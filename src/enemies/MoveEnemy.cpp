@@ -48,7 +48,7 @@ void ShowChild(GameObject& object, const ObjectRef& child, bool visible) {
 }
 
 // The sprites draw by depth, not by the transform, so the enemy's z is handed down to them.
-// Runs every frame on vertical segments: no list of the sprites is built.
+// Runs only when that z changes: no list of the sprites is built.
 void SetSpriteDepth(GameObject& object, float z) {
     for (const auto& component : object.components())
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) sprite->depth = z;
@@ -84,14 +84,15 @@ void MoveEnemy::ShowHealthBar() {
 }
 
 void MoveEnemy::Step() {
-    Vec2 start = transform().position();
+    Transform& t = transform();
+    Vec2 start = t.position();
     if (beginMove == 0) {
         start = waypoints[currentWaypoint].position;
         beginMove = 1;
     }
     Vec2 end = waypoints[currentWaypoint + 1].position;
-    if (!gameManager || !gameManager->gameOver) transform().SetPosition(Vec2::MoveTowards(start, end, speed * Time::deltaTime()));
-    if ((transform().position() - end).SqrLength() < kArrivedSqr) {
+    if (!gameManager || !gameManager->gameOver) t.SetPosition(Vec2::MoveTowards(start, end, speed * Time::deltaTime()));
+    if ((t.position() - end).SqrLength() < kArrivedSqr) {
         if (currentWaypoint < static_cast<int>(waypoints.size()) - 2) {
             ++currentWaypoint;
             RotateIntoMoveDirection();
@@ -118,8 +119,11 @@ void MoveEnemy::SetDepth() {
     const Waypoint& from = waypoints[current];
     float y = transform().position().y;
     if (y == from.position.y) return;
-    transform().SetZ(y < from.position.y ? from.z - 2 : 2);
-    SetSpriteDepth(gameObject(), transform().z());
+    float z = y < from.position.y ? from.z - 2 : 2;
+    transform().SetZ(z);
+    if (spriteDepth_ == z) return;  // the sprites have it already
+    SetSpriteDepth(gameObject(), z);
+    spriteDepth_ = z;
 }
 
 void MoveEnemy::RotateIntoMoveDirection() {

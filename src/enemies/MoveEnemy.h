@@ -58,6 +58,7 @@ private:
     GameManagerBehavior* gameManager = nullptr;
     ObjectRef healthBar_, healthBarBackground_;
     std::optional<bool> healthShown_;  // as last set; unknown before the first frame
+    std::optional<float> spriteDepth_;  // the depth last handed to the sprites; none before
     int current = 0;  // currentWaypoint as the frame began
 };
 

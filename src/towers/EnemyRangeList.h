@@ -7,8 +7,8 @@
 //   void OnTriggerExit2D(Collider2D& other) override { enemiesInRange.Exit(other.gameObject()); }
 
 #include <cstddef>
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/ObjectRef.h"
@@ -32,8 +32,8 @@ public:
     void OnEnemyDestroy(GameObject& enemy);
     void Clear();
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size() - holes_; }
+    bool empty() const { return size() == 0; }
     // The enemy at `index` in order of entry, or null when it no longer exists or is already on
     // its way out (killed earlier this frame).
     GameObject* At(std::size_t index) const;
@@ -48,10 +48,18 @@ private:
         Event<GameObject&>::Id handler = 0;
     };
     void Unwatch(const Entry& entry);
+    // Closes the holes exits have left, keeping the order of entry.
+    void CloseHoles() const;
+    // Closes the holes and, given a destroyed enemy, drops it and every entry no longer alive.
+    void Compact(const GameObject* destroyed) const;
 
-    // Enemies mostly leave in the order they came, near the front: a deque closes that gap by
-    // moving the few entries ahead of it, not the many behind.
-    std::deque<Entry> entries_;
+    // An exit leaves a hole (a null handle in both lists) instead of moving the entries behind
+    // it; the holes close before the next read by index, so what a reader sees is the same.
+    // The handles sit apart from the entries so that an exit's search reads little memory.
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<ObjectHandle> handles_;
+    mutable std::size_t holes_ = 0;
+    mutable std::size_t front_ = 0;  // holes only before it: enemies mostly leave in the order they came
 };
 
 // True while `enemy` exists and is still in play (not destroyed, not released to the pool).

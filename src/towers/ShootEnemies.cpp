@@ -96,7 +96,7 @@ void ShootEnemies::ChooseTarget() {
 }
 
 void ShootEnemies::OnEnemyLeaving(GameObject& enemy) {
-    if (target == &enemy) target.Reset();
+    if (target.handle() == enemy.handle()) target.Reset();  // the leaving enemy is alive: its handle names it
 }
 
 int ShootEnemies::AimIndex(Vec2 tower, Vec2 target) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/EnemyDestructionDelegate.h"
 #include "enemies/LevelFixture.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "towers/EnemyRangeList.h"
@@ -58,6 +59,46 @@ TEST_F(Range, AListGoneBeforeItsEnemiesIsNeverCalledBack) {
     Pool::Current().Release(enemy);
     Frame();
     SUCCEED();
+}
+
+// Enemies leave from anywhere in the list; the others keep their order of entry, a returning one
+// comes last, and a destruction right after exits drops only the destroyed one.
+TEST_F(Range, ExitsFromAnywhereKeepTheOthersInOrderOfEntry) {
+    EnemyRangeList list;
+    std::vector<GameObject*> enemies;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        GameObject& enemy = scene->CreateObject(name);
+        enemy.SetTag("Enemy");
+        enemy.AddComponent<EnemyDestructionDelegate>();
+        list.Enter(enemy);
+        enemies.push_back(&enemy);
+    }
+    auto listed = [&list] {
+        std::string names;
+        for (std::size_t i = 0; i < list.size(); ++i) names += list.At(i) ? list.At(i)->name() : "-";
+        return names;
+    };
+    enum Op { kExit, kEnter, kDestroy };
+    struct Step {
+        Op op;
+        int enemy;
+        const char* after;  // null: not read after this step
+    } const steps[] = {
+        {kExit, 1, nullptr}, {kExit, 3, "ACE"}, {kEnter, 1, "ACEB"}, {kExit, 0, nullptr},
+        {kExit, 4, nullptr}, {kEnter, 0, nullptr}, {kDestroy, 2, "BA"}, {kExit, 3, "BA"},
+    };
+    for (const Step& step : steps) {
+        GameObject& enemy = *enemies[static_cast<std::size_t>(step.enemy)];
+        if (step.op == kExit) list.Exit(enemy);
+        if (step.op == kEnter) list.Enter(enemy);
+        if (step.op == kDestroy) {
+            Destroy(enemy);
+            Frame();
+        }
+        if (step.after) {
+            EXPECT_EQ(listed(), step.after) << "after step on " << enemy.name();
+        }
+    }
 }
 
 TEST(TowerTypesTable, NumbersNameTheirTemplatesAndKeys) {

@@ -11,8 +11,6 @@ Component::~Component() {
     if (Engine::HasCurrent()) Engine::Current().routines().StopAll(this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -36,7 +36,7 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -76,23 +76,50 @@ public:
     void SetHooks(std::uint8_t hooks) { hooks_ = hooks; }
     std::uint8_t hooks() const { return hooks_; }
 
+    // A component built as exactly a T: its hooks, and its kind for lookups that need no cast.
+    template <class T>
+    void BuiltAs() {
+        hooks_ = HooksOf<T>();
+        kind_ = KindOf<T>();
+    }
+    const void* kind() const { return kind_; }
+    // `c` as a T, or null, where `kind` is c's kind(). A kind that has no kinds below it is
+    // matched by its tag alone: the owner's list is read for the component only on a match.
+    template <class T, class Owned>
+    static T* As(const Owned& c, const void* kind) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            if (kind) return kind == KindOf<T>() ? static_cast<T*>(c.get()) : nullptr;
+        return dynamic_cast<T*>(c.get());
+    }
+
 private:
+    // One object per kind, told apart by address (not const, so never merged with another).
+    template <class T>
+    static inline char kindTag_ = 0;
+    template <class T>
+    static const void* KindOf() { return &kindTag_<T>; }
+
     friend class GameObject;
     friend class Engine;
     friend class Scene;
 
-    void Attach(GameObject* owner) { owner_ = owner; }
+    void Attach(GameObject* owner, Transform* transform) {
+        owner_ = owner;
+        transform_ = transform;
+    }
     void Wake();
     void RunEnable();
     void RunDisable();
     void RunStart();
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, which lives as long as it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet answered it
     std::uint8_t hooks_ = kAllHooks;
+    const void* kind_ = nullptr;  // the kind it was built as; null when not known
     // Place in the owner scene's walk order, and entries in its walk lists.
     ComponentList::Key walkKey_ = 0;
     int startSlot_ = ComponentList::kNoSlot;

@@ -70,7 +70,7 @@ void Engine::RunUpdates(bool late) {
         ComponentList& list = late ? scene->lateUpdates_ : scene->updates_;
         list.ForEach(
             [late](Component& c) {
-                if (!c.started() || !c.isActiveAndEnabled()) return;
+                if (!c.started_ || !c.enabled_ || !c.owner_->activeInHierarchy_) return;  // isActiveAndEnabled, inline
                 if (late) {
                     c.LateUpdate();
                 } else {

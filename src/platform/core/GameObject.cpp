@@ -43,12 +43,13 @@ bool GameObject::MatchesPath(std::string_view suffix) const {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
-    ref.Attach(this);
+    ref.Attach(this, &transform_);
     if ((ref.hooks() & Component::kTriggerHook) && !hasTriggerHooks_) {
         hasTriggerHooks_ = true;
         ++triggerHookVersion_;
     }
     components_.push_back(std::move(component));
+    kinds_.push_back(ref.kind());
     scene_->Attached(ref, components_.size() - 1);
     if (activeInHierarchy_) {
         ref.Wake();

@@ -50,7 +50,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        component->SetHooks(Component::template HooksOf<T>());
+        component->template BuiltAs<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -60,15 +60,15 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (std::size_t i = 0; i < kinds_.size(); ++i)
+            if (auto* t = Component::As<T>(components_[i], kinds_[i])) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (std::size_t i = 0; i < kinds_.size(); ++i)
+            if (auto* t = Component::As<T>(components_[i], kinds_[i])) out.push_back(t);
         return out;
     }
     // Depth first from this object, active objects only unless asked.
@@ -125,6 +125,7 @@ private:
     ObjectHandle handle_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<const void*> kinds_;  // each component's kind(), kept here so a look-up reads no component
 };
 
 // Destroys the object and its children at the end of this frame (after `delay` game seconds).

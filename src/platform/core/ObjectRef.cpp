@@ -6,10 +6,7 @@
 namespace holdout {
 namespace {
 
-struct Slot {
-    GameObject* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = ObjectRegistry::Slot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so {0, 0} is never live
@@ -17,8 +14,9 @@ struct Table {
     std::size_t live = 0;
 };
 
+// Never destroyed: the inline look-up keeps reading it while other statics go at exit.
 Table& table() {
-    static Table t;
+    static Table& t = *new Table;
     return t;
 }
 
@@ -33,6 +31,8 @@ ObjectHandle ObjectRegistry::Register(GameObject* object) {
     } else {
         index = static_cast<std::uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        slotCount_ = static_cast<std::uint32_t>(t.slots.size());
     }
     t.slots[index].object = object;
     ++t.live;
@@ -48,13 +48,6 @@ void ObjectRegistry::Unregister(ObjectHandle handle) {
     if (slot.generation == 0) slot.generation = 1;
     t.free.push_back(handle.index);
     --t.live;
-}
-
-GameObject* ObjectRegistry::Resolve(ObjectHandle handle) {
-    const Table& t = table();
-    if (handle.index == 0 || handle.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() { return table().live; }

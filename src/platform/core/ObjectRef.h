@@ -23,8 +23,23 @@ class ObjectRegistry {
 public:
     static ObjectHandle Register(GameObject* object);
     static void Unregister(ObjectHandle handle);
-    static GameObject* Resolve(ObjectHandle handle);
+    // Inline: every weak reference read comes through here.
+    static GameObject* Resolve(ObjectHandle handle) {
+        if (handle.index == 0 || handle.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     static std::size_t LiveCount();
+
+    struct Slot {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+private:
+    // The table's storage as Register last left it; zero before the first object.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
 };
 
 // Weak reference to a GameObject or to a component of one. The component lives exactly as long

@@ -32,10 +32,6 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0, localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
 }
 
-void Transform::SetPosition(Vec2 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
 float Transform::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0); }
 
 void Transform::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0); }

@@ -31,7 +31,7 @@ public:
 
     // World space. An object at the root answers position and scale without a call.
     Vec2 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-    void SetPosition(Vec2 world);
+    void SetPosition(Vec2 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
     float rotation() const;
     void SetRotation(float degrees);
     Vec2 lossyScale() const {

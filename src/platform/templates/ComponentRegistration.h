@@ -30,7 +30,7 @@ public:
         ComponentRegistry::Kind kind;
         kind.create = [] {
             auto component = std::make_unique<T>();
-            component->SetHooks(Component::HooksOf<T>());
+            component->template BuiltAs<T>();
             return component;
         };
         if (load) kind.load = [load](Component& c, FieldReader& fields) { load(static_cast<T&>(c), fields); };

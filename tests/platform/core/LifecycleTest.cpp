@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,28 @@ TEST_F(Lifecycle, GetComponentInChildrenSkipsInactiveUnlessAsked) {
     child.SetActive(false);
     EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &r);
+}
+
+struct Walker : Component {};
+struct Runner final : Walker {};
+struct Sitter final : Component {};
+
+// Kinds built through AddComponent<T> are matched by their tag, one handed over ready-made by a
+// cast; a base finds the kinds below it either way.
+TEST_F(Lifecycle, GetComponentFindsEachKindAndTheKindsBelowABase) {
+    GameObject& o = scene->CreateObject("O");
+    Walker& walker = o.AddComponent<Walker>();
+    Runner& runner = o.AddComponent<Runner>();
+    Component& sitter = o.AddComponent(std::make_unique<Sitter>());
+    EXPECT_EQ(o.GetComponent<Walker>(), &walker);
+    EXPECT_EQ(o.GetComponent<Runner>(), &runner);
+    EXPECT_EQ(o.GetComponent<Sitter>(), &sitter);
+    EXPECT_EQ(o.GetComponents<Walker>(), (std::vector<Walker*>{&walker, &runner}));
+    GameObject& p = scene->CreateObject("P");
+    p.AddComponent<Walker>();
+    p.AddComponent(std::make_unique<Walker>());
+    EXPECT_EQ(p.GetComponent<Runner>(), nullptr);
+    EXPECT_EQ(p.GetComponent<Sitter>(), nullptr);
 }
 
 TEST_F(Lifecycle, WorldPositionFollowsParentRotationAndScale) {
