@@ -6,10 +6,19 @@
 
 namespace holdout {
 
-void ComponentList::Add(Component& c, Key key) {
+void ComponentList::Add(Component& c, Key key, bool ownerActive) {
     if (Contains(c)) return;
     c.*slot_ = IncomingSlot(incoming_.size());
-    incoming_.push_back({key, &c});
+    incoming_.push_back({key, &c, ownerActive});
+}
+
+void ComponentList::NoteOwnerActive(const Component& c, bool active) {
+    int slot = c.*slot_;
+    if (slot >= 0) {
+        entries_[static_cast<std::size_t>(slot)].ownerActive = active;
+    } else if (slot != kNoSlot) {
+        incoming_[static_cast<std::size_t>(-2 - slot)].ownerActive = active;
+    }
 }
 
 void ComponentList::Remove(Component& c) {

@@ -24,30 +24,31 @@ public:
         return (objectOrder << 16) | static_cast<Key>(componentIndex);
     }
 
-    void Add(Component& c, Key key);
+    // `ownerActive`: whether the component's object is active in the hierarchy now.
+    void Add(Component& c, Key key, bool ownerActive);
     void Remove(Component& c);
+    // Follows the object's activeInHierarchy, so that ForEachActive passes inactive objects
+    // over without a visit.
+    void NoteOwnerActive(const Component& c, bool active);
     bool Contains(const Component& c) const { return c.*slot_ != kNoSlot; }
     // Sorts waiting additions in and drops removed entries.
     void Settle();
 
-    // Calls fn on every entry present when the walk began.
-    template <class Fn>
-    void ForEach(Fn fn) {
-        ForEach(fn, [](const Component&) {});
-    }
-
-    // As above, while `ahead` is shown each live entry kAhead places before fn gets it, to fetch
-    // what fn will read; the list itself fetches the entries twice as far on, for `ahead`.
-    // Walks over a large scene are bound by memory, not by the work per component.
+    // Calls fn on every entry present when the walk began whose object is active in the
+    // hierarchy when the walk reaches it, while `ahead` is shown each such entry kAhead places before fn gets it, to fetch what
+    // fn will read; the list itself fetches the entries twice as far on, for `ahead`. Walks over a
+    // large scene are bound by memory, not by the work per component.
     static constexpr std::size_t kAhead = 8;
     template <class Fn, class Ahead>
-    void ForEach(Fn fn, Ahead ahead) {
+    void ForEachActive(Fn fn, Ahead ahead) {
         Settle();
         std::size_t n = entries_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + 2 * kAhead < n) __builtin_prefetch(entries_[i + 2 * kAhead].component);
-            if (i + kAhead < n)
+            if (i + 2 * kAhead < n && entries_[i + 2 * kAhead].ownerActive)
+                __builtin_prefetch(entries_[i + 2 * kAhead].component);
+            if (i + kAhead < n && entries_[i + kAhead].ownerActive)
                 if (const Component* next = entries_[i + kAhead].component) ahead(*next);
+            if (!entries_[i].ownerActive) continue;
             if (Component* c = entries_[i].component) fn(*c);
         }
     }
@@ -84,6 +85,7 @@ private:
     struct Entry {
         Key key;
         Component* component;
+        bool ownerActive;
     };
     static int IncomingSlot(std::size_t index) { return -2 - static_cast<int>(index); }
     std::size_t FirstAfter(Key key) const;

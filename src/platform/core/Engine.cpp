@@ -68,7 +68,7 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(bool late) {
     for (Scene* scene : scenes_.LoadedScenes()) {
         ComponentList& list = late ? scene->lateUpdates_ : scene->updates_;
-        list.ForEach(
+        list.ForEachActive(
             [late](Component& c) {
                 if (!c.started_ || !c.enabled_ || !c.owner_->activeInHierarchy_) return;  // isActiveAndEnabled, inline
                 if (late) {

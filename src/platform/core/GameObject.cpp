@@ -71,6 +71,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !destroyPending_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_->NoteActive(*this);
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
         Component& c = *components_[i];
         if (now) {
@@ -97,6 +98,7 @@ void GameObject::RunDestroy() {
     destroyRan_ = true;
     if (activeInHierarchy_) {
         activeInHierarchy_ = false;
+        scene_->NoteActive(*this);
         for (auto& c : components_) {
             c->RunDisable();
             c->StopAllRoutines();

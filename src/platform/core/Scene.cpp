@@ -64,8 +64,16 @@ void Scene::Leave(GameObject& object) {
 
 void Scene::Attached(Component& c, std::size_t index) {
     c.walkKey_ = ComponentList::KeyOf(c.gameObject().order_, index);
-    if (c.hooks() & Component::kUpdateHook) updates_.Add(c, c.walkKey_);
-    if (c.hooks() & Component::kLateUpdateHook) lateUpdates_.Add(c, c.walkKey_);
+    bool active = c.gameObject().activeInHierarchy();
+    if (c.hooks() & Component::kUpdateHook) updates_.Add(c, c.walkKey_, active);
+    if (c.hooks() & Component::kLateUpdateHook) lateUpdates_.Add(c, c.walkKey_, active);
+}
+
+void Scene::NoteActive(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        updates_.NoteOwnerActive(*c, object.activeInHierarchy());
+        lateUpdates_.NoteOwnerActive(*c, object.activeInHierarchy());
+    }
 }
 
 bool Scene::EarlierInWalk(const GameObject* a, const GameObject* b) { return a->order_ < b->order_; }

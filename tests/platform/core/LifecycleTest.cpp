@@ -166,6 +166,42 @@ TEST_F(Lifecycle, WhatAStartAddsAheadOfTheWalkStartsInTheSameFrame) {
     EXPECT_EQ(journal, expected);
 }
 
+// Switches another object off, or on again, in each of its Updates.
+struct Switcher : Component {
+    explicit Switcher(GameObject& other) : other(other) {}
+    void Update() override { other.SetActive(!other.activeSelf()); }
+    GameObject& other;
+};
+
+// The walk asks whether an object is active when it reaches it: switched off ahead of the walk,
+// it misses that frame's Update; switched on again ahead of the walk, it gets it.
+TEST_F(Lifecycle, AnObjectSwitchedDuringTheWalkIsUpdatedIfActiveWhenReached) {
+    GameObject& early = scene->CreateObject("E");
+    GameObject& switcher = scene->CreateObject("S");
+    GameObject& late = scene->CreateObject("L");
+    early.AddComponent<Recorder>(journal, "e");
+    late.AddComponent<Recorder>(journal, "l");
+    Frame();
+    switcher.AddComponent<Switcher>(late);
+    journal.clear();
+    Frame();  // off before the walk reaches it
+    Frame();  // on again, before the walk reaches it
+    std::vector<std::string> expected{"eUpdate", "lOnDisable", "eLateUpdate",
+                                      "eUpdate", "lOnEnable", "lUpdate", "eLateUpdate", "lLateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, AnObjectSwitchedOnBehindTheWalkWaitsForTheNextUpdate) {
+    GameObject& early = scene->CreateObject("E");
+    early.SetActive(false);
+    early.AddComponent<Recorder>(journal, "e");
+    scene->CreateObject("S").AddComponent<Switcher>(early);
+    Frame();  // switched on behind the walk
+    Frame();  // started and updated, then off again
+    std::vector<std::string> expected{"eAwake", "eOnEnable", "eStart", "eUpdate", "eOnDisable"};
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(Lifecycle, ReusedStartWaitsForActivation) {
     GameObject& o = scene->CreateObject("A");
     Recorder& r = o.AddComponent<Recorder>(journal);
