@@ -19,10 +19,12 @@ void Notify(Collider2D& self, bool mayHaveHooks, Collider2D& other, bool enter, 
     const auto& components = object.components();
     std::size_t n = components.size();
     for (std::size_t i = 0; i < n && i < components.size() && keepGoing(); ++i) {
+        Component& c = *components[i];
+        if (!(c.hooks() & Component::kTriggerHook)) continue;  // its hooks are the empty defaults
         if (enter) {
-            components[i]->OnTriggerEnter2D(other);
+            c.OnTriggerEnter2D(other);
         } else {
-            components[i]->OnTriggerExit2D(other);
+            c.OnTriggerExit2D(other);
         }
     }
 }
