@@ -23,20 +23,20 @@ bool EnemyRangeList::Enter(GameObject& object) {
     if (holes_ > entries_.size() / 2) CloseHoles();  // a list nobody reads stays small all the same
     handles_.push_back(object.handle());
     entries_.push_back(std::move(entry));
+    positions_.Add(handles_, handles_.size() - 1);
     return true;
 }
 
 bool EnemyRangeList::Exit(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
     // The same live object, found by its handle without a registry look-up.
-    auto it = std::find(handles_.begin() + static_cast<std::ptrdiff_t>(front_), handles_.end(), object.handle());
-    if (it == handles_.end()) return true;
-    auto index = static_cast<std::size_t>(it - handles_.begin());
+    std::size_t index = positions_.Find(handles_, object.handle());
+    if (index == HandlePositions::kNone) return true;
     Unwatch(entries_[index]);
     entries_[index] = Entry{};
-    *it = ObjectHandle{};
+    positions_.Erase(handles_, index);
+    handles_[index] = ObjectHandle{};
     ++holes_;
-    while (front_ < handles_.size() && handles_[front_] == ObjectHandle{}) ++front_;
     return true;
 }
 
@@ -49,8 +49,8 @@ void EnemyRangeList::Clear() {
     for (const Entry& e : entries_) Unwatch(e);
     entries_.clear();
     handles_.clear();
+    positions_.Clear();
     holes_ = 0;
-    front_ = 0;
 }
 
 GameObject* EnemyRangeList::At(std::size_t index) const {
@@ -77,8 +77,8 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
     }
     entries_.resize(kept);
     handles_.resize(kept);
+    positions_.Rebuild(handles_);
     holes_ = 0;
-    front_ = 0;
 }
 
 void EnemyRangeList::Unwatch(const Entry& entry) {

@@ -12,6 +12,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/ObjectRef.h"
+#include "towers/HandlePositions.h"
 
 namespace holdout {
 
@@ -55,11 +56,11 @@ private:
 
     // An exit leaves a hole (a null handle in both lists) instead of moving the entries behind
     // it; the holes close before the next read by index, so what a reader sees is the same.
-    // The handles sit apart from the entries so that an exit's search reads little memory.
+    // An exit finds its entry through the positions of the handles, which sit apart.
     mutable std::vector<Entry> entries_;
     mutable std::vector<ObjectHandle> handles_;
+    mutable HandlePositions positions_;
     mutable std::size_t holes_ = 0;
-    mutable std::size_t front_ = 0;  // holes only before it: enemies mostly leave in the order they came
 };
 
 // True while `enemy` exists and is still in play (not destroyed, not released to the pool).

@@ -1,0 +1,58 @@
+// The positions behind a range list's exits: a handle is found at its first place, through
+// growth, erasures and a rebuild after the list has moved its handles around.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "towers/HandlePositions.h"
+
+namespace holdout {
+namespace {
+
+ObjectHandle H(std::uint32_t index, std::uint32_t generation = 1) { return {index, generation}; }
+
+struct Positions : ::testing::Test {
+    std::vector<ObjectHandle> handles;
+    HandlePositions positions;
+    void Append(ObjectHandle h) {
+        handles.push_back(h);
+        positions.Add(handles, handles.size() - 1);
+    }
+    void Remove(std::size_t at) {
+        positions.Erase(handles, at);
+        handles[at] = ObjectHandle{};
+    }
+};
+
+TEST_F(Positions, FindsEachHandleThroughGrowthAndErasures) {
+    for (std::uint32_t i = 1; i <= 300; ++i) Append(H(i * 64));  // the table grows a few times on the way
+    for (std::uint32_t i = 1; i <= 300; i += 3) Remove(i - 1);
+    for (std::uint32_t i = 1; i <= 300; ++i) {
+        std::size_t expected = (i - 1) % 3 == 0 ? HandlePositions::kNone : i - 1;
+        EXPECT_EQ(positions.Find(handles, H(i * 64)), expected) << i;
+    }
+    EXPECT_EQ(positions.Find(handles, H(64, 2)), HandlePositions::kNone) << "another generation of a slot";
+}
+
+TEST_F(Positions, AHandleListedTwiceIsFoundFirstWhereItCameFirst) {
+    Append(H(7));
+    Append(H(8));
+    Append(H(7));
+    EXPECT_EQ(positions.Find(handles, H(7)), 0u);
+    Remove(0);
+    EXPECT_EQ(positions.Find(handles, H(7)), 2u);
+}
+
+TEST_F(Positions, ARebuildFollowsHandlesThatMoved) {
+    for (std::uint32_t i = 1; i <= 5; ++i) Append(H(i));
+    handles = {H(5), H(3), ObjectHandle{}, H(1)};
+    positions.Rebuild(handles);
+    EXPECT_EQ(positions.Find(handles, H(1)), 3u);
+    EXPECT_EQ(positions.Find(handles, H(5)), 0u);
+    EXPECT_EQ(positions.Find(handles, H(2)), HandlePositions::kNone);
+    positions.Clear();
+    EXPECT_EQ(positions.Find(handles, H(1)), HandlePositions::kNone);
+}
+
+}  // namespace
+}  // namespace holdout
