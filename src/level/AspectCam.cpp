@@ -14,8 +14,8 @@ void AspectCam::Start() {
 
 float CameraFitSize(int width, int height) {
     if (width <= 0 || height <= 0) return 5;
-    // Width over height as a whole number of hundredths (ties go to even), so the known
-    // screen shapes match exactly.
+    // The ratio times 100, rounded by the current rounding mode (halfway cases to even), so each
+    // tuned screen matches one exact value below.
     long r = std::lround(std::nearbyint(static_cast<double>(width) / height * 100));
     if (r > 210 && r < 230) return 4.14f;
     if (r > 201 && r < 209) return 4.17f;

@@ -1,6 +1,6 @@
 #pragma once
-// Sizes the main camera for the screen's shape when it starts, so the whole playfield stays in
-// view on common phone screens, wide and narrow.
+// Sizes the main camera when it starts, from the screen's width-to-height ratio, so the whole
+// playfield fits on the phone screens the levels are laid out for.
 
 #include "platform/core/Component.h"
 

@@ -29,8 +29,6 @@ public:
     void Remove(std::uint32_t record);
     // The record joining the two slots, or kNone.
     std::uint32_t Find(std::uint32_t slotA, std::uint32_t slotB) const;
-    // The same, looking only through `from`'s own list (the caller knows it is the short one).
-    std::uint32_t FindFrom(std::uint32_t from, std::uint32_t to) const;
     bool Current(std::uint32_t record, std::uint32_t generation) const {
         return record < contacts_.size() && contacts_[record].live && contacts_[record].generation == generation;
     }
@@ -57,6 +55,8 @@ public:
 
 private:
     void Unlink(std::uint32_t slot, std::uint32_t index);
+    // Find, looking only through `from`'s own list.
+    std::uint32_t FindFrom(std::uint32_t from, std::uint32_t to) const;
 
     std::vector<Contact> contacts_;
     std::vector<std::uint32_t> free_;

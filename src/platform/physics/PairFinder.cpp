@@ -110,8 +110,8 @@ void PairFinder::CheckOneCell(std::uint32_t slot, const SpatialHash& grid, std::
     SpatialHash::Cell cell = grid.CellAt(q.shape.center);
     if (HeldPairs::Holding(q) && q.cacheCell == cell) {  // the same cell is the same bucket
         assert(q.cacheVersion == gridVersion);
-        std::uint64_t mask = q.quickRun ? QuickSweep(q, grid)
-                                        : SweepMask(q, grid, q.cacheBucket, q.runCovering, q.cacheMask);
+        // A quick sweeper still in its cell never gets here: FindStaticPairs has swept it already.
+        std::uint64_t mask = SweepMask(q, grid, q.cacheBucket, q.runCovering, q.cacheMask);
         if (mask != q.cacheMask) ApplyMaskChanges(slot, grid, q.cacheBucket, mask);
         return;
     }
