@@ -33,12 +33,22 @@ public:
     // Shows the direction sprite of the segment from `currentWaypoint` to the next waypoint.
     void RotateIntoMoveDirection();
 
+    // Each frame's step reads the fields from here to the next `public:` together, so they come
+    // first and share a cache line.
     SharedPath waypoints;             // entry first, goal last; given by the spawner, shared by its enemies
     int currentWaypoint = 0;          // index of the waypoint last left
     float speed = 1;                  // world units per second of game time
-    float speedDefault = 1;           // the speed a slowing effect returns to
     float timeUnhideHealth = 0;       // seconds the health bar stays visible
     int beginMove = 0;                // 0 until the first step: that one starts on waypoint 0
+
+private:
+    GameManagerBehavior* gameManager = nullptr;
+    std::optional<bool> healthShown_;  // as last set; unknown before the first frame
+    std::optional<float> spriteDepth_;  // the depth last handed to the sprites; none before
+    int current = 0;  // currentWaypoint as the frame began
+
+public:
+    float speedDefault = 1;           // the speed a slowing effect returns to
     int value = 0;                    // money paid when killed
     int lastStype = 0;                // direction sprite shown now
     int scoreBonus = 0;               // score paid when killed
@@ -55,11 +65,7 @@ private:
     GameObject* SpawnHere(const std::string& templateName) const;
     void SpawnMoneyPopup() const;
 
-    GameManagerBehavior* gameManager = nullptr;
     ObjectRef healthBar_, healthBarBackground_;
-    std::optional<bool> healthShown_;  // as last set; unknown before the first frame
-    std::optional<float> spriteDepth_;  // the depth last handed to the sprites; none before
-    int current = 0;  // currentWaypoint as the frame began
 };
 
 }  // namespace holdout

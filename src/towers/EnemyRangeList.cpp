@@ -21,21 +21,19 @@ bool EnemyRangeList::Enter(GameObject& object) {
     if (EnemyDestructionDelegate* notifier = entry.notifier.Get())
         entry.handler = notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); });
     if (holes_ > entries_.size() / 2) CloseHoles();  // a list nobody reads stays small all the same
-    handles_.push_back(object.handle());
     entries_.push_back(std::move(entry));
-    positions_.Add(handles_, handles_.size() - 1);
+    positions_.Add(object.handle(), entries_.size() - 1);
     return true;
 }
 
 bool EnemyRangeList::Exit(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
     // The same live object, found by its handle without a registry look-up.
-    std::size_t index = positions_.Find(handles_, object.handle());
+    std::size_t index = positions_.Find(object.handle());
     if (index == HandlePositions::kNone) return true;
     Unwatch(entries_[index]);
     entries_[index] = Entry{};
-    positions_.Erase(handles_, index);
-    handles_[index] = ObjectHandle{};
+    positions_.Erase(object.handle(), index);
     ++holes_;
     return true;
 }
@@ -48,8 +46,7 @@ void EnemyRangeList::OnEnemyDestroy(GameObject& enemy) {
 void EnemyRangeList::Clear() {
     for (const Entry& e : entries_) Unwatch(e);
     entries_.clear();
-    handles_.clear();
-    positions_.Clear();
+    positions_.Reset(0);
     holes_ = 0;
 }
 
@@ -67,17 +64,14 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        bool gone = handles_[i] == ObjectHandle{} || (destroyed && (e.enemy.Get() == destroyed || !e.enemy));
+        bool gone = IsHole(e) || (destroyed && (e.enemy.Get() == destroyed || !e.enemy));
         if (gone) continue;
-        if (kept != i) {
-            entries_[kept] = std::move(entries_[i]);
-            handles_[kept] = handles_[i];
-        }
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
         ++kept;
     }
     entries_.resize(kept);
-    handles_.resize(kept);
-    positions_.Rebuild(handles_);
+    positions_.Reset(kept);
+    for (std::size_t i = 0; i < kept; ++i) positions_.Add(entries_[i].enemy.handle(), i);
     holes_ = 0;
 }
 

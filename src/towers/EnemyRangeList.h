@@ -54,11 +54,12 @@ private:
     // Closes the holes and, given a destroyed enemy, drops it and every entry no longer alive.
     void Compact(const GameObject* destroyed) const;
 
-    // An exit leaves a hole (a null handle in both lists) instead of moving the entries behind
-    // it; the holes close before the next read by index, so what a reader sees is the same.
-    // An exit finds its entry through the positions of the handles, which sit apart.
+    static bool IsHole(const Entry& e) { return e.enemy.handle() == ObjectHandle{}; }
+
+    // An exit leaves a hole (an empty entry) instead of moving the entries behind it; the holes
+    // close before the next read by index, so what a reader sees is the same. An exit finds its
+    // entry through the positions of the handles.
     mutable std::vector<Entry> entries_;
-    mutable std::vector<ObjectHandle> handles_;
     mutable HandlePositions positions_;
     mutable std::size_t holes_ = 0;
 };

@@ -1,5 +1,5 @@
 // The positions behind a range list's exits: a handle is found at its first place, through
-// growth, erasures and a rebuild after the list has moved its handles around.
+// growth, erasures and a reset after the list has moved its handles around.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,10 +16,10 @@ struct Positions : ::testing::Test {
     HandlePositions positions;
     void Append(ObjectHandle h) {
         handles.push_back(h);
-        positions.Add(handles, handles.size() - 1);
+        positions.Add(h, handles.size() - 1);
     }
     void Remove(std::size_t at) {
-        positions.Erase(handles, at);
+        positions.Erase(handles[at], at);
         handles[at] = ObjectHandle{};
     }
 };
@@ -27,31 +27,33 @@ struct Positions : ::testing::Test {
 TEST_F(Positions, FindsEachHandleThroughGrowthAndErasures) {
     for (std::uint32_t i = 1; i <= 300; ++i) Append(H(i * 64));  // the table grows a few times on the way
     for (std::uint32_t i = 1; i <= 300; i += 3) Remove(i - 1);
-    for (std::uint32_t i = 1; i <= 300; ++i) {
-        std::size_t expected = (i - 1) % 3 == 0 ? HandlePositions::kNone : i - 1;
-        EXPECT_EQ(positions.Find(handles, H(i * 64)), expected) << i;
+    for (std::uint32_t i = 301; i <= 900; ++i) Append(H(i * 64));  // growing again drops the erased slots
+    for (std::uint32_t i = 1; i <= 900; ++i) {
+        std::size_t expected = i <= 300 && (i - 1) % 3 == 0 ? HandlePositions::kNone : i - 1;
+        EXPECT_EQ(positions.Find(H(i * 64)), expected) << i;
     }
-    EXPECT_EQ(positions.Find(handles, H(64, 2)), HandlePositions::kNone) << "another generation of a slot";
+    EXPECT_EQ(positions.Find(H(64, 2)), HandlePositions::kNone) << "another generation of a slot";
 }
 
 TEST_F(Positions, AHandleListedTwiceIsFoundFirstWhereItCameFirst) {
     Append(H(7));
     Append(H(8));
     Append(H(7));
-    EXPECT_EQ(positions.Find(handles, H(7)), 0u);
+    EXPECT_EQ(positions.Find(H(7)), 0u);
     Remove(0);
-    EXPECT_EQ(positions.Find(handles, H(7)), 2u);
+    EXPECT_EQ(positions.Find(H(7)), 2u);
 }
 
-TEST_F(Positions, ARebuildFollowsHandlesThatMoved) {
+TEST_F(Positions, AResetForgetsEveryPosition) {
     for (std::uint32_t i = 1; i <= 5; ++i) Append(H(i));
-    handles = {H(5), H(3), ObjectHandle{}, H(1)};
-    positions.Rebuild(handles);
-    EXPECT_EQ(positions.Find(handles, H(1)), 3u);
-    EXPECT_EQ(positions.Find(handles, H(5)), 0u);
-    EXPECT_EQ(positions.Find(handles, H(2)), HandlePositions::kNone);
-    positions.Clear();
-    EXPECT_EQ(positions.Find(handles, H(1)), HandlePositions::kNone);
+    positions.Reset(2);
+    positions.Add(H(5), 0);
+    positions.Add(H(1), 1);
+    EXPECT_EQ(positions.Find(H(1)), 1u);
+    EXPECT_EQ(positions.Find(H(5)), 0u);
+    EXPECT_EQ(positions.Find(H(2)), HandlePositions::kNone);
+    positions.Reset(0);
+    EXPECT_EQ(positions.Find(H(1)), HandlePositions::kNone);
 }
 
 }  // namespace

@@ -1,12 +1,32 @@
 #include "platform/core/GameObject.h"
 
+#include <mutex>
+#include <unordered_set>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 namespace holdout {
+namespace {
+
+// Tags are few and objects many: each object points at the one string of its tag. The table is
+// never destroyed, so tags stay readable while objects go during program exit.
+const std::string& InternedTag(std::string_view tag) {
+    static auto* tags = new std::unordered_set<std::string>;
+    static std::mutex guard;
+    std::lock_guard lock(guard);
+    return *tags->emplace(tag).first;
+}
+
+const std::string& UntaggedTag() {
+    static const std::string& untagged = InternedTag("Untagged");
+    return untagged;
+}
+
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : name_(std::move(name)), scene_(&scene), transform_(*this) {
+    : tag_(&UntaggedTag()), transform_(*this), scene_(&scene), name_(std::move(name)) {
     handle_ = ObjectRegistry::Register(this);
 }
 
@@ -57,6 +77,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     }
     return ref;
 }
+
+void GameObject::SetTag(std::string_view tag) { tag_ = &InternedTag(tag); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -120,7 +142,7 @@ GameObject* GameObject::Find(std::string_view nameOrPathSuffix) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (Scene* scene : Engine::Current().scenes().LoadedScenes())
         for (const auto& o : scene->objects())
-            if (o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+            if (o->activeInHierarchy_ && *o->tag_ == tag) return o.get();
     return nullptr;
 }
 
@@ -128,7 +150,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> found;
     for (Scene* scene : Engine::Current().scenes().LoadedScenes())
         for (const auto& o : scene->objects())
-            if (o->activeInHierarchy_ && o->tag_ == tag) found.push_back(o.get());
+            if (o->activeInHierarchy_ && *o->tag_ == tag) found.push_back(o.get());
     return found;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/KindList.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Transform.h"
 
@@ -27,9 +28,9 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name);
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -111,21 +112,24 @@ private:
     void MarkDestroyed();
     void RunDestroy();
 
-    std::string name_;
-    std::uint64_t order_ = 0;  // place in its scene's walk order
-    std::string tag_ = "Untagged";
+    // The first cache line holds what the engine's walks, the physics sync, trigger hooks and a
+    // moving object's own step read each frame: handle, tag, layer, flags and the head of the
+    // transform; the kinds of the first components follow.
+    ObjectHandle handle_;
+    const std::string* tag_;  // one shared string per distinct tag
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool destroyRan_ = false;
     bool hasTriggerHooks_ = false;
+    Transform transform_;
+    KindList kinds_;  // each component's kind(), kept here so a look-up reads no component
+    std::vector<std::unique_ptr<Component>> components_;
     static inline std::uint64_t triggerHookVersion_ = 0;
     Scene* scene_;
-    ObjectHandle handle_;
-    Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<const void*> kinds_;  // each component's kind(), kept here so a look-up reads no component
+    std::string name_;
+    std::uint64_t order_ = 0;  // place in its scene's walk order
 };
 
 // Destroys the object and its children at the end of this frame (after `delay` game seconds).

@@ -64,13 +64,15 @@ private:
     std::size_t SiblingCount() const;
     void DetachFromParent();
 
-    GameObject& owner_;
+    // What a moving object reads and writes each frame comes first, so it shares one cache line
+    // with the hot head of its GameObject.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vec2 localPosition_;
-    float localRotation_ = 0;
-    Vec2 localScale_{1, 1};
     float z_ = 0;
+    Vec2 localScale_{1, 1};
+    float localRotation_ = 0;
+    GameObject& owner_;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace holdout
