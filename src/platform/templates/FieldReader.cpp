@@ -51,7 +51,11 @@ auto AsList(Element element) {
 
 std::string Shown(const json& v) {
     std::string text = v.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    if (text.size() > 40) {
+        text.resize(37);
+        text += "...";
+    }
+    return text;
 }
 
 }  // namespace
