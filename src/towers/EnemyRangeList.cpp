@@ -17,24 +17,21 @@ EnemyRangeList::~EnemyRangeList() { Clear(); }
 
 bool EnemyRangeList::Enter(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    Entry entry{ObjectRef(object), Ref<EnemyDestructionDelegate>(object.GetComponent<EnemyDestructionDelegate>()), 0};
+    Entry entry{ObjectRef(object), Ref<EnemyDestructionDelegate>(object.GetComponent<EnemyDestructionDelegate>())};
     if (EnemyDestructionDelegate* notifier = entry.notifier.Get())
-        entry.handler = notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); });
+        notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); }, this);
     if (holes_ > entries_.size() / 2) CloseHoles();  // a list nobody reads stays small all the same
     entries_.push_back(std::move(entry));
-    positions_.Add(object.handle(), entries_.size() - 1);
+    Later({object.handle(), entries_.size() - 1});
     return true;
 }
 
+// Stops watching at once; the entry itself leaves with the next settling.
 bool EnemyRangeList::Exit(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    // The same live object, found by its handle without a registry look-up.
-    std::size_t index = positions_.Find(object.handle());
-    if (index == HandlePositions::kNone) return true;
-    Unwatch(entries_[index]);
-    entries_[index] = Entry{};
-    positions_.Erase(object.handle(), index);
-    ++holes_;
+    // Each listing of the enemy holds one handler of this list: one goes with its first listing.
+    if (auto* notifier = object.GetComponent<EnemyDestructionDelegate>()) notifier->enemyDelegate.RemoveFirstOf(this);
+    Later({object.handle(), kExit});
     return true;
 }
 
@@ -44,10 +41,16 @@ void EnemyRangeList::OnEnemyDestroy(GameObject& enemy) {
 }
 
 void EnemyRangeList::Clear() {
+    Settle();
     for (const Entry& e : entries_) Unwatch(e);
     entries_.clear();
     positions_.Reset(0);
     holes_ = 0;
+}
+
+std::size_t EnemyRangeList::size() const {
+    Settle();
+    return entries_.size() - holes_;
 }
 
 GameObject* EnemyRangeList::At(std::size_t index) const {
@@ -56,11 +59,38 @@ GameObject* EnemyRangeList::At(std::size_t index) const {
     return object && InPlay(*object) ? object : nullptr;
 }
 
+void EnemyRangeList::Later(PositionChange change) {
+    if (pending_.size() >= kMaxPending) Settle();
+    positions_.Prefetch(change.handle);
+    pending_.push_back(change);
+}
+
+// The changes in the order they came, each table slot fetched again first in case a long wait
+// has let it go cold.
+void EnemyRangeList::Settle() const {
+    if (pending_.empty()) return;
+    for (const PositionChange& c : pending_) positions_.Prefetch(c.handle);
+    for (const PositionChange& c : pending_) {
+        if (c.position != kExit) {
+            positions_.Add(c.handle, c.position);
+            continue;
+        }
+        std::size_t index = positions_.Find(c.handle);
+        if (index == HandlePositions::kNone) continue;
+        entries_[index] = Entry{};
+        positions_.Erase(c.handle, index);
+        ++holes_;
+    }
+    pending_.clear();
+}
+
 void EnemyRangeList::CloseHoles() const {
+    Settle();
     if (holes_ > 0) Compact(nullptr);
 }
 
 void EnemyRangeList::Compact(const GameObject* destroyed) const {
+    Settle();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
@@ -76,7 +106,7 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
 }
 
 void EnemyRangeList::Unwatch(const Entry& entry) {
-    if (EnemyDestructionDelegate* notifier = entry.notifier.Get()) notifier->enemyDelegate.Remove(entry.handler);
+    if (EnemyDestructionDelegate* notifier = entry.notifier.Get()) notifier->enemyDelegate.RemoveFirstOf(this);
 }
 
 }  // namespace holdout

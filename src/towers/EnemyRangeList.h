@@ -33,7 +33,7 @@ public:
     void OnEnemyDestroy(GameObject& enemy);
     void Clear();
 
-    std::size_t size() const { return entries_.size() - holes_; }
+    std::size_t size() const;
     bool empty() const { return size() == 0; }
     // The enemy at `index` in order of entry, or null when it no longer exists or is already on
     // its way out (killed earlier this frame).
@@ -46,21 +46,32 @@ private:
     struct Entry {
         ObjectRef enemy;
         Ref<EnemyDestructionDelegate> notifier;
-        Event<GameObject&>::Id handler = 0;
     };
+    // A change to the table of positions, made at the next settling: an exit (kExit) or the
+    // place of an entry just appended. An exit's table slot has long gone cold when it comes, so
+    // the slot is fetched as the exit arrives and read later, with those of the exits beside it.
+    static constexpr std::size_t kExit = ~std::size_t{0};
+    static constexpr std::size_t kMaxPending = 32;
+    struct PositionChange {
+        ObjectHandle handle;
+        std::size_t position;
+    };
+    static bool IsHole(const Entry& e) { return e.enemy.handle() == ObjectHandle{}; }
+    void Later(PositionChange change);
+    // Makes the waiting changes; every read of the entries comes after it.
+    void Settle() const;
     void Unwatch(const Entry& entry);
     // Closes the holes exits have left, keeping the order of entry.
     void CloseHoles() const;
     // Closes the holes and, given a destroyed enemy, drops it and every entry no longer alive.
     void Compact(const GameObject* destroyed) const;
 
-    static bool IsHole(const Entry& e) { return e.enemy.handle() == ObjectHandle{}; }
-
     // An exit leaves a hole (an empty entry) instead of moving the entries behind it; the holes
     // close before the next read by index, so what a reader sees is the same. An exit finds its
     // entry through the positions of the handles.
     mutable std::vector<Entry> entries_;
     mutable HandlePositions positions_;
+    mutable std::vector<PositionChange> pending_;
     mutable std::size_t holes_ = 0;
 };
 

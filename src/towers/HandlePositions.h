@@ -19,6 +19,10 @@ public:
     void Add(ObjectHandle handle, std::size_t position);
     std::size_t Find(ObjectHandle handle) const;
     void Erase(ObjectHandle handle, std::size_t position);
+    // Starts fetching where a look-up of `handle` begins.
+    void Prefetch(ObjectHandle handle) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(handle)]);
+    }
     // Forgets every position, with room for `expected` of them.
     void Reset(std::size_t expected);
 

@@ -13,13 +13,22 @@ public:
     using Handler = std::function<void(Args...)>;
     using Id = int;
 
-    Id Add(Handler handler) {
+    // `owner` names who added it, for RemoveFirstOf.
+    Id Add(Handler handler, const void* owner = nullptr) {
         Id id = nextId_++;
-        handlers_.push_back({id, std::move(handler)});
+        handlers_.push_back({id, owner, std::move(handler)});
         return id;
     }
     void Remove(Id id) {
         std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
+    // Removes the earliest handler `owner` added, if any.
+    void RemoveFirstOf(const void* owner) {
+        for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+            if (it->owner == owner) {
+                handlers_.erase(it);
+                return;
+            }
     }
     void Clear() { handlers_.clear(); }
     bool Empty() const { return handlers_.empty(); }
@@ -35,6 +44,7 @@ public:
 private:
     struct Entry {
         Id id;
+        const void* owner;
         Handler handler;
     };
     bool Contains(Id id) const {

@@ -114,7 +114,7 @@ void TriggerEvents::End(std::uint32_t record) {
 }
 
 void TriggerEvents::FlushEnds() {
-    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kAhead = 8;
     const std::size_t n = pendingEnds_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) contacts_.PrefetchRecord(pendingEnds_[i + kAhead]);
@@ -125,6 +125,12 @@ void TriggerEvents::FlushEnds() {
 }
 
 namespace {
+
+void PrefetchObject(const GameObject& object) {
+    const char* at = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+}
 
 // Sorts by order, a byte at a time from the lowest, skipping the bytes no key uses (ids are
 // seldom large): a few linear passes, where a comparison sort costs far more per event.
@@ -167,7 +173,20 @@ void TriggerEvents::Recycle(std::vector<TriggerEvent> delivered) {
 
 void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held,
                           std::uint64_t hookVersion) {
-    for (const TriggerEvent& e : events) {
+    // The hooks of an event read both colliders and their objects, which sit far apart and have
+    // long gone cold: they are fetched some events ahead, the colliders first.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = events.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(events[i + kAhead].low);
+            __builtin_prefetch(events[i + kAhead].high);
+        }
+        if (i + kAhead / 2 < n) {
+            PrefetchObject(events[i + kAhead / 2].low->gameObject());
+            PrefetchObject(events[i + kAhead / 2].high->gameObject());
+        }
+        const TriggerEvent& e = events[i];
         if (e.enter && e.record == TriggerEvents::kHeld) {
             DeliverHeldEnter(e, contacts, held, hookVersion);
         } else if (e.enter) {
