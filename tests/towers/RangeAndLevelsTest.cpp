@@ -62,7 +62,8 @@ TEST_F(Range, AListGoneBeforeItsEnemiesIsNeverCalledBack) {
 }
 
 // Enemies leave from anywhere in the list; the others keep their order of entry, a returning one
-// comes last, and a destruction right after exits drops only the destroyed one.
+// comes last, and a destruction right after exits drops only the destroyed one. The exit of an
+// enemy not listed leaves its later entry alone; one listed twice leaves one listing per exit.
 TEST_F(Range, ExitsFromAnywhereKeepTheOthersInOrderOfEntry) {
     EnemyRangeList list;
     std::vector<GameObject*> enemies;
@@ -86,6 +87,8 @@ TEST_F(Range, ExitsFromAnywhereKeepTheOthersInOrderOfEntry) {
     } const steps[] = {
         {kExit, 1, nullptr}, {kExit, 3, "ACE"}, {kEnter, 1, "ACEB"}, {kExit, 0, nullptr},
         {kExit, 4, nullptr}, {kEnter, 0, nullptr}, {kDestroy, 2, "BA"}, {kExit, 3, "BA"},
+        {kExit, 3, nullptr}, {kEnter, 3, "BAD"}, {kEnter, 3, nullptr}, {kExit, 3, "BAD"},
+        {kEnter, 4, nullptr}, {kDestroy, 3, "BAE"},
     };
     for (const Step& step : steps) {
         GameObject& enemy = *enemies[static_cast<std::size_t>(step.enemy)];
