@@ -121,14 +121,13 @@ void Physics2D::ReadCollider(std::uint32_t slot) {
 void Physics2D::SyncOne(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
     if (p.colliderChanged) ReadCollider(slot);
-    const GameObject& object = *p.object;
-    p.hooks = object.hasTriggerHooks();
-    int layer = object.layer();
-    if (!LayerMatrix::Valid(layer)) layer = 0;
     if (p.plainCircle) {
-        SyncCircle(slot, object.transform(), layer);
+        SyncCircle(slot, p);
         return;
     }
+    const GameObject& object = *p.object;
+    p.hooks = object.hasTriggerHooks();
+    int layer = LayerOf(object);
     Shape2D shape = p.collider->WorldShape();
     if (layer == p.layer && shape == p.shape) return;
     Shape2D moved = p.shape;
@@ -139,20 +138,33 @@ void Physics2D::SyncOne(std::uint32_t slot) {
     NoteMoved(p, layer);
 }
 
-// The same for a plain circle, field by field: no whole shape is built and copied.
-void Physics2D::SyncCircle(std::uint32_t slot, const Transform& transform, int layer) {
-    Proxy& p = proxies_[slot];
+// The same for a plain circle, field by field from the transform alone. Most colliders are these
+// and most of them only move, so this runs inside the sync's loop and calls out only for more.
+[[gnu::always_inline]] inline void Physics2D::SyncCircle(std::uint32_t slot, Proxy& p) {
+    const GameObject& object = *p.object;
+    p.hooks = object.hasTriggerHooks();
+    const int layer = LayerOf(object);
+    const Transform& transform = object.transform();
     Vec2 center = Collider2D::CenterAt(transform, p.circleOffset);
     float radius = CircleCollider2D::WorldRadius(transform, p.circleRadius);
     bool sameSize = radius == p.shape.radius && p.shape.kind == Shape2D::Kind::Circle;
     if (layer == p.layer && sameSize && center == p.shape.center) return;
-    if (!sameSize || layer != p.layer) {
-        held_.Release(slot);  // more than a move
-        p.shape = Shape2D::Circle(center, radius);
-    }
+    if (!sameSize || layer != p.layer) Reshape(slot, radius);
     p.shape.center = center;
     p.bounds = {center - Vec2{radius, radius}, center + Vec2{radius, radius}};
     NoteMoved(p, layer);
+}
+
+// More than a move: the held pairs go back to records, and the circle takes its new size.
+void Physics2D::Reshape(std::uint32_t slot, float radius) {
+    held_.Release(slot);
+    Proxy& p = proxies_[slot];
+    p.shape = Shape2D::Circle(p.shape.center, radius);
+}
+
+int Physics2D::LayerOf(const GameObject& object) {
+    int layer = object.layer();
+    return LayerMatrix::Valid(layer) ? layer : 0;
 }
 
 void Physics2D::NoteMoved(Proxy& p, int layer) {
@@ -168,8 +180,12 @@ void Physics2D::Sync() {
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
         if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].object);
         if (!proxies_.Live(slot)) continue;
-        SyncOne(slot);
         Proxy& p = proxies_[slot];
+        if (p.plainCircle && !p.colliderChanged) {
+            SyncCircle(slot, p);
+        } else {
+            SyncOne(slot);
+        }
         if (p.moved) {
             p.moved = false;
             p.stillFrames = 0;

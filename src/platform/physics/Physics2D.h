@@ -61,7 +61,9 @@ private:
     void Sync();
     void SyncOne(std::uint32_t slot);
     void ReadCollider(std::uint32_t slot);
-    void SyncCircle(std::uint32_t slot, const Transform& transform, int layer);
+    void SyncCircle(std::uint32_t slot, Proxy& p);
+    void Reshape(std::uint32_t slot, float radius);
+    static int LayerOf(const GameObject& object);
     static void NoteMoved(Proxy& p, int layer);
     void Promote(std::uint32_t slot);
     void Demote(std::uint32_t slot);
