@@ -178,6 +178,7 @@ void Physics2D::Sync() {
     moving_.clear();
     finder_.BeginStep();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
+        if (slot + 2 * kSyncAhead < proxies_.capacity()) proxies_.Prefetch(slot + 2 * kSyncAhead);
         if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].object);
         if (!proxies_.Live(slot)) continue;
         Proxy& p = proxies_[slot];

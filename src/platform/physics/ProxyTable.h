@@ -70,6 +70,12 @@ public:
     std::uint32_t capacity() const { return static_cast<std::uint32_t>(proxies_.size()); }
     std::size_t liveCount() const { return proxies_.size() - free_.size(); }
     bool Live(std::uint32_t slot) const { return slot < proxies_.size() && proxies_[slot].collider; }
+    // Starts fetching the lines of a proxy that a sync reads.
+    void Prefetch(std::uint32_t slot) const {
+        const char* at = reinterpret_cast<const char*>(&proxies_[slot]);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+    }
     // Live and still the same collider as when the caller noted it.
     bool Holds(std::uint32_t slot, std::uint32_t id) const { return Live(slot) && proxies_[slot].id == id; }
 
