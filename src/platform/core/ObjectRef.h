@@ -30,6 +30,9 @@ public:
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
     static std::size_t LiveCount();
+    static void Prefetch(ObjectHandle handle) {
+        if (handle.index < slotCount_) __builtin_prefetch(&slots_[handle.index]);
+    }
 
     struct Slot {
         GameObject* object = nullptr;
@@ -57,6 +60,11 @@ public:
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Alive(); }
     ObjectHandle handle() const { return handle_; }
+    // Starts fetching what Get and a first look at the target read.
+    void Prefetch() const {
+        ObjectRegistry::Prefetch(handle_);
+        __builtin_prefetch(ptr_);
+    }
     bool operator==(const Ref& o) const { return handle_ == o.handle_ && ptr_ == o.ptr_; }
     bool operator==(const T* o) const { return Get() == o; }
 
