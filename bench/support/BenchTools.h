@@ -1,10 +1,15 @@
 #pragma once
 // What the hand-written frame benchmarks share: a CPU clock of their own thread, so other work
-// on the machine does not count, and `--name N` options.
+// on the machine does not count, `--name N` options, and runs in a process of their own.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <type_traits>
 
 namespace holdout::bench {
 
@@ -20,6 +25,38 @@ inline int IntArg(int argc, char** argv, const char* name, int fallback) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
     return fallback;
+}
+
+// `run()` in a child process, its result handed back through a pipe: each configuration of a
+// table starts from a fresh heap, so the memory an earlier one freed does not scatter its objects.
+template <class Result, class Run>
+Result InFreshProcess(Run run) {
+    static_assert(std::is_trivially_copyable_v<Result>);
+    int fds[2];
+    if (pipe(fds) != 0) return run();
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return run();
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const Result result = run();
+        const bool sent = write(fds[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    Result result{};
+    const bool got = read(fds[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a benchmark run failed in its own process\n");
+        std::exit(1);
+    }
+    return result;
 }
 
 }  // namespace holdout::bench

@@ -3,7 +3,7 @@
 // with a 2.5 range trigger, a shot every 0.5 s) firing pooled straight bullets (BulletBehavior,
 // speed 30, 10 damage). An enemy at the goal or killed goes back to waypoint 0 with full health.
 // Prints the CPU time of this thread per frame over 600 frames after 120 warm-up frames, and the
-// kills in those frames.
+// kills in those frames. Each configuration runs in a fresh process, as a level starts a fresh scene.
 //   swarm [--enemies N --towers M] [--frames F]
 
 #include <algorithm>
@@ -117,7 +117,7 @@ Result Run(int enemies, int towers, int frames) {
 }
 
 void RunAndPrint(int enemies, int towers, int frames) {
-    Result r = Run(enemies, towers, frames);
+    Result r = bench::InFreshProcess<Result>([&] { return Run(enemies, towers, frames); });
     std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f kills=%lld\n", enemies, towers, r.msPerFrame, r.kills);
     std::fflush(stdout);
 }

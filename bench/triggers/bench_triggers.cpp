@@ -1,7 +1,7 @@
 // Trigger physics under load: N circle colliders walking a zig-zag path through a 32 x 18 field
 // past M range triggers (radius 2.5), the layout of the game's swarm workload. Prints the cost of
 // the physics step alone and of the whole frame, in ms of this thread's CPU time per frame, for
-// several N.
+// several N, each in a process of its own.
 //   bench_triggers [--enemies N --towers M] [--frames F]
 
 #include <algorithm>
@@ -157,12 +157,12 @@ int main(int argc, char** argv) {
     double perThousand[4];
     const int sizes[] = {2500, 5000, 10000, 20000};
     for (int i = 0; i < 4; ++i) {
-        Result r = Run(sizes[i], 500, frames);
+        Result r = bench::InFreshProcess<Result>([&] { return Run(sizes[i], 500, frames); });
         Print(sizes[i], 500, r);
         perThousand[i] = r.physicsMs / (sizes[i] / 1000.0);
     }
     std::printf("triggers scaling ms_per_1000_colliders: %.4f %.4f %.4f %.4f (flat = linear)\n", perThousand[0],
                 perThousand[1], perThousand[2], perThousand[3]);
-    Print(10000, 200, Run(10000, 200, frames));  // the swarm workload's own tower count
+    Print(10000, 200, bench::InFreshProcess<Result>([&] { return Run(10000, 200, frames); }));  // the swarm's tower count
     return 0;
 }
