@@ -55,9 +55,7 @@ std::size_t EnemyRangeList::size() const {
 
 GameObject* EnemyRangeList::At(std::size_t index) const {
     CloseHoles();
-    // Readers walk the list in order, each enemy cold: the one a few places on is fetched now.
-    constexpr std::size_t kAhead = 6;
-    if (index + kAhead < entries_.size()) entries_[index + kAhead].enemy.Prefetch();
+    if (index + kReadAhead < entries_.size()) entries_[index + kReadAhead].enemy.Prefetch();
     GameObject* object = index < entries_.size() ? entries_[index].enemy.Get() : nullptr;
     return object && InPlay(*object) ? object : nullptr;
 }

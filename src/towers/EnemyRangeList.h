@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "enemies/KillSequence.h"
 #include "platform/core/ObjectRef.h"
 #include "towers/HandlePositions.h"
 
@@ -38,6 +39,17 @@ public:
     // The enemy at `index` in order of entry, or null when it no longer exists or is already on
     // its way out (killed earlier this frame).
     GameObject* At(std::size_t index) const;
+    // fn(enemy) for each enemy At would give, in the same order, without closing the holes exits
+    // have left: a scan that runs every time a tower loses its target.
+    template <class Fn>
+    void ForEachInPlay(Fn fn) const {
+        Settle();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (i + kReadAhead < entries_.size()) entries_[i + kReadAhead].enemy.Prefetch();
+            GameObject* object = entries_[i].enemy.Get();
+            if (object && InPlay(*object)) fn(*object);
+        }
+    }
 
     // Called after the list dropped a destroyed enemy.
     std::function<void(GameObject&)> onDestroyed;
@@ -52,6 +64,8 @@ private:
     // the slot is fetched as the exit arrives and read later, with those of the exits beside it.
     static constexpr std::size_t kExit = ~std::size_t{0};
     static constexpr std::size_t kMaxPending = 32;
+    // Readers walk the list in order, each enemy cold: the one a few places on is fetched early.
+    static constexpr std::size_t kReadAhead = 6;
     struct PositionChange {
         ObjectHandle handle;
         std::size_t position;

@@ -84,15 +84,13 @@ void ShootEnemies::ChooseTarget() {
     target.Reset();
     Vec2 tower = transform().position();
     float best = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < enemiesInRange.size(); ++i) {
-        GameObject* enemy = enemiesInRange.At(i);
-        if (!enemy) continue;
-        float d = Vec2::Distance(enemy->transform().position(), tower);
+    enemiesInRange.ForEachInPlay([&](GameObject& enemy) {
+        float d = Vec2::Distance(enemy.transform().position(), tower);
         if (d < best) {
             best = d;
-            target.Reset(enemy);
+            target.Reset(&enemy);
         }
-    }
+    });
 }
 
 void ShootEnemies::OnEnemyLeaving(GameObject& enemy) {
