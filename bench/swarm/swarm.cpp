@@ -3,7 +3,8 @@
 // with a 2.5 range trigger, a shot every 0.5 s) firing pooled straight bullets (BulletBehavior,
 // speed 30, 10 damage). An enemy at the goal or killed goes back to waypoint 0 with full health.
 // Prints the CPU time of this thread per frame over 600 frames after 120 warm-up frames, and the
-// kills in those frames. Each configuration runs in a fresh process, as a level starts a fresh scene.
+// kills in those frames. Each configuration of the table runs in a fresh process, as a level starts
+// in a fresh scene.
 //   swarm [--enemies N --towers M] [--frames F]
 
 #include <algorithm>
@@ -116,8 +117,7 @@ Result Run(int enemies, int towers, int frames) {
     return {(ThreadMs() - start) / frames, respawner.kills};
 }
 
-void RunAndPrint(int enemies, int towers, int frames) {
-    Result r = bench::InFreshProcess<Result>([&] { return Run(enemies, towers, frames); });
+void Print(int enemies, int towers, const Result& r) {
     std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f kills=%lld\n", enemies, towers, r.msPerFrame, r.kills);
     std::fflush(stdout);
 }
@@ -132,10 +132,10 @@ int main(int argc, char** argv) {
     int frames = IntArg(argc, argv, "--frames", 600);
     int enemies = IntArg(argc, argv, "--enemies", 0), towers = IntArg(argc, argv, "--towers", 0);
     if (enemies > 0 && towers > 0) {
-        RunAndPrint(enemies, towers, frames);
+        Print(enemies, towers, Run(enemies, towers, frames));
     } else {
         for (int n : {500, 2000, 10000})
-            for (int m : {50, 200}) RunAndPrint(n, m, frames);
+            for (int m : {50, 200}) Print(n, m, bench::InFreshProcess<Result>([&] { return Run(n, m, frames); }));
     }
     ProfileStore::Uninstall();
     return 0;
