@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Event.h"
 #include "enemies/KillSequence.h"
+#include "platform/core/Event.h"
 #include "platform/core/ObjectRef.h"
 #include "towers/HandlePositions.h"
 
