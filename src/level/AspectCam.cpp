@@ -14,8 +14,8 @@ void AspectCam::Start() {
 
 float CameraFitSize(int width, int height) {
     if (width <= 0 || height <= 0) return 5;
-    // The ratio times 100, rounded by the current rounding mode (halfway cases to even), so each
-    // tuned screen matches one exact value below.
+    // Width over height in whole hundredths; std::nearbyint sends a tie to the even neighbour, so
+    // every screen shape listed below lands on its own value.
     long r = std::lround(std::nearbyint(static_cast<double>(width) / height * 100));
     if (r > 210 && r < 230) return 4.14f;
     if (r > 201 && r < 209) return 4.17f;

@@ -1,6 +1,6 @@
 #pragma once
-// Sizes the main camera when it starts, from the screen's width-to-height ratio, so the whole
-// playfield fits on the phone screens the levels are laid out for.
+// Fits the main camera to the screen as it starts: each screen shape gets the orthographic size
+// that keeps the whole playfield in view.
 
 #include "platform/core/Component.h"
 

@@ -35,9 +35,10 @@ public:
     void Settle();
 
     // Calls fn on every entry present when the walk began whose object is active in the
-    // hierarchy when the walk reaches it, while `ahead` is shown each such entry kAhead places before fn gets it, to fetch what
-    // fn will read; the list itself fetches the entries twice as far on, for `ahead`. Walks over a
-    // large scene are bound by memory, not by the work per component.
+    // hierarchy when the walk reaches it, while `ahead` is shown each such entry kAhead places
+    // before fn gets it, to fetch what fn will read; the list itself fetches the entries twice as
+    // far on, for `ahead`. Walks over a large scene are bound by memory, not by the work per
+    // component.
     static constexpr std::size_t kAhead = 8;
     template <class Fn, class Ahead>
     void ForEachActive(Fn fn, Ahead ahead) {

@@ -77,15 +77,10 @@ void Engine::RunUpdates(bool late) {
                     c.Update();
                 }
             },
-            [](const Component& next) { PrefetchOwner(next); });
+            [](const Component& next) {
+                if (next.owner_) next.owner_->PrefetchHead();
+            });
     }
-}
-
-void Engine::PrefetchOwner(const Component& c) {
-    const GameObject* owner = c.owner_;
-    if (!owner) return;
-    __builtin_prefetch(&owner->activeInHierarchy_);
-    __builtin_prefetch(&owner->transform_);
 }
 
 void Engine::QueueDestroy(GameObject& object, double delaySeconds) {

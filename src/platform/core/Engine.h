@@ -72,9 +72,6 @@ private:
     }
     void RunStarts();
     void RunUpdates(bool late);
-    // Fetches the parts of a component's object that every update reads: its active flag and
-    // its transform.
-    static void PrefetchOwner(const Component& c);
     void ProcessDestroyQueue();
 
     Clock clock_;

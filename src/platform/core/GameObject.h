@@ -93,6 +93,13 @@ public:
     // Moves on whenever an object gains its first trigger hook: a note of hasTriggerHooks taken
     // earlier still holds while this has not moved.
     static std::uint64_t triggerHookVersion() { return triggerHookVersion_; }
+    // Starts fetching the object's first cache lines, where walks over many objects read its
+    // flags, handle, tag, transform and first component kinds.
+    void PrefetchHead() const {
+        const char* head = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(head);
+        __builtin_prefetch(head + 64);
+    }
 
     // Active objects of every loaded scene (the persistent one included), in creation order.
     static GameObject* Find(std::string_view nameOrPathSuffix);

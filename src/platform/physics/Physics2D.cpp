@@ -13,14 +13,8 @@
 namespace holdout {
 namespace {
 
-// Objects lie scattered in memory: the sync fetches their transforms a few slots ahead.
+// Objects lie scattered in memory: the sync fetches them a few slots ahead.
 constexpr std::uint32_t kSyncAhead = 8;
-
-void PrefetchTransform(const GameObject& object) {
-    const Transform* transform = &object.transform();
-    __builtin_prefetch(transform);
-    __builtin_prefetch(reinterpret_cast<const char*>(transform + 1) - 1);
-}
 
 }  // namespace
 
@@ -179,7 +173,7 @@ void Physics2D::Sync() {
     finder_.BeginStep();
     for (std::uint32_t slot = 0; slot < proxies_.capacity(); ++slot) {
         if (slot + 2 * kSyncAhead < proxies_.capacity()) proxies_.Prefetch(slot + 2 * kSyncAhead);
-        if (proxies_.Live(slot + kSyncAhead)) PrefetchTransform(*proxies_[slot + kSyncAhead].object);
+        if (proxies_.Live(slot + kSyncAhead)) proxies_[slot + kSyncAhead].object->PrefetchHead();
         if (!proxies_.Live(slot)) continue;
         Proxy& p = proxies_[slot];
         if (p.plainCircle && !p.colliderChanged) {

@@ -126,12 +126,6 @@ void TriggerEvents::FlushEnds() {
 
 namespace {
 
-void PrefetchObject(const GameObject& object) {
-    const char* at = reinterpret_cast<const char*>(&object);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
-}
-
 // Sorts by order, a byte at a time from the lowest, skipping the bytes no key uses (ids are
 // seldom large): a few linear passes, where a comparison sort costs far more per event.
 void SortByOrder(std::vector<TriggerEvents::Key>& keys, std::vector<TriggerEvents::Key>& scratch) {
@@ -183,8 +177,8 @@ void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable&
             __builtin_prefetch(events[i + kAhead].high);
         }
         if (i + kAhead / 2 < n) {
-            PrefetchObject(events[i + kAhead / 2].low->gameObject());
-            PrefetchObject(events[i + kAhead / 2].high->gameObject());
+            events[i + kAhead / 2].low->gameObject().PrefetchHead();
+            events[i + kAhead / 2].high->gameObject().PrefetchHead();
         }
         const TriggerEvent& e = events[i];
         if (e.enter && e.record == TriggerEvents::kHeld) {
