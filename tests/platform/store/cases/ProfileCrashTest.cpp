@@ -1,99 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/store/ProfileDatabase.h"
-#include "platform/store/SqliteDb.h"
+#include "platform/store/cases/CrashChild.h"
 #include "platform/store/cases/TempDir.h"
 
 namespace holdout {
 namespace {
-
-// The writer (child/ProfileCrashWriter.cpp) as a real process, its stdout on a pipe.
-class CrashWriter {
-public:
-    explicit CrashWriter(const std::filesystem::path& profile) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::string program = PROFILE_CRASH_WRITER;
-        std::string file = profile.string();
-        char* argv[] = {program.data(), file.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out_ = fds[0];
-    }
-    ~CrashWriter() {
-        if (pid_ > 0) Kill();
-        if (out_ >= 0) close(out_);
-    }
-    bool running() const { return pid_ > 0; }
-
-    // Reads its reports until it has saved `count` rounds; false if that takes too long.
-    bool WaitForSaves(int count) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (saves_ < count) {
-            pollfd ready{out_, POLLIN, 0};
-            if (std::chrono::steady_clock::now() > until) return false;
-            if (poll(&ready, 1, 10) > 0 && !ReadSome()) return false;
-        }
-        return true;
-    }
-    // SIGKILL, then the reports it wrote before it died.
-    void Kill() {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        while (ReadSome()) {}
-    }
-    int lastSavedRound() const { return lastSaved_; }
-
-private:
-    bool ReadSome() {
-        char chunk[4096];
-        ssize_t n = read(out_, chunk, sizeof chunk);
-        if (n <= 0) return false;
-        for (ssize_t i = 0; i < n; ++i) {
-            if (chunk[i] != '\n') {
-                line_ += chunk[i];
-                continue;
-            }
-            lastSaved_ = std::stoi(line_);
-            ++saves_;
-            line_.clear();
-        }
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string line_;
-    int lastSaved_ = 0;
-    int saves_ = 0;
-};
-
-std::string IntegrityOf(const std::filesystem::path& file) {
-    SqliteDb db;
-    std::string answer = "could not open";
-    // Killed before its first save there may be no file yet, which checks as an empty database.
-    if (db.Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK) db.QueryText("PRAGMA integrity_check", answer);
-    return answer;
-}
 
 // The round every key of the profile carries, or -1 when the keys disagree (a torn save).
 int CompleteRound(const ProfileDatabase& profile) {
@@ -124,9 +42,10 @@ TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
     for (KillMoment moment : {KillMoment{0, 0}, KillMoment{0, 3000}, KillMoment{1, 0}, KillMoment{1, 500},
                               KillMoment{2, 1500}, KillMoment{3, 0}, KillMoment{5, 2500}, KillMoment{8, 700},
                               KillMoment{13, 3100}, KillMoment{21, 1200}}) {
-        CrashWriter writer(file);
+        // The writer (child/ProfileCrashWriter.cpp) prints each round it saved.
+        CrashChild writer(PROFILE_CRASH_WRITER, file);
         ASSERT_TRUE(writer.running());
-        ASSERT_TRUE(writer.WaitForSaves(moment.saves));
+        ASSERT_TRUE(writer.WaitForLines(moment.saves));
         std::this_thread::sleep_for(std::chrono::microseconds(moment.thenMicroseconds));
         writer.Kill();
 
@@ -136,7 +55,7 @@ TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
         ASSERT_TRUE(profile);
         int round = CompleteRound(*profile);
         // A save it reported is kept; the one it was in may or may not have landed whole.
-        int reported = std::max(previous, writer.lastSavedRound());
+        int reported = std::max(previous, writer.lines().empty() ? 0 : std::stoi(writer.lines().back()));
         EXPECT_GE(round, reported) << when;
         EXPECT_LE(round, reported + 1) << when;
         previous = round;
