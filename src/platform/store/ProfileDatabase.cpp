@@ -23,6 +23,8 @@ struct ProfileDatabase::Statements {
 
 namespace {
 
+std::string DisplayName(const std::filesystem::path& file) { return file.empty() ? "in memory" : file.string(); }
+
 bool MakeFolders(const std::filesystem::path& file) {
     if (!file.has_parent_path()) return true;
     std::error_code error;
@@ -64,7 +66,8 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::Connect(std::filesystem::path 
     return profile;
 }
 
-ProfileDatabase::ProfileDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+ProfileDatabase::ProfileDatabase(std::filesystem::path file)
+    : file_(std::move(file)), journal_(db_, DisplayName(file_)) {}
 
 ProfileDatabase::~ProfileDatabase() { ProfileStore::Forget(*this); }
 
@@ -73,7 +76,7 @@ bool ProfileDatabase::Attach(const std::string& path) {
     statements_ = std::make_unique<Statements>(db_);
     if (statements_->upsert.prepareResult() != SQLITE_OK || statements_->remove.prepareResult() != SQLITE_OK)
         return Fail("could not be prepared");
-    return Load();
+    return Load() && journal_.Load();
 }
 
 // Opens the file and makes sure it holds a profile; anything else is moved aside, never reused.
@@ -96,6 +99,9 @@ bool ProfileDatabase::OpenChecked(const std::string& path) {
     }
     if (check.verdict == ProfileVerdict::Fresh && ProfileSchema::Create(db_) != SQLITE_OK)
         return Fail("could not be created");
+    // An earlier format keeps its values; only what it lacks is added.
+    if (check.verdict == ProfileVerdict::Profile && ProfileSchema::Upgrade(db_, check.version) != SQLITE_OK)
+        return Fail("could not be brought up to the current format");
     return true;
 }
 
@@ -119,8 +125,7 @@ bool ProfileDatabase::Load() {
 }
 
 bool ProfileDatabase::Fail(std::string_view what) {
-    std::string name = file_.empty() ? std::string("in memory") : file_.string();
-    Log::Error("profile " + name + " " + std::string(what) + ": " + db_.error());
+    Log::Error("profile " + DisplayName(file_) + " " + std::string(what) + ": " + db_.error());
     return false;
 }
 
@@ -198,17 +203,19 @@ void ProfileDatabase::ClearAll() {
 bool ProfileDatabase::Flush() {
     if (!hasUnsavedWrites()) return true;
     if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return Fail("could not start a save");
-    if (!SaveChanges() || db_.Exec("COMMIT") != SQLITE_OK) {
+    if (!SaveChanges() || !journal_.SaveMarks() || db_.Exec("COMMIT") != SQLITE_OK) {
         Fail("could not be saved");
         db_.Exec("ROLLBACK");
         return false;
     }
     dirty_.clear();
     cleared_ = false;
+    journal_.MarksSaved();
     return true;
 }
 
 // Inside the save's transaction: a key in `dirty_` that no longer has a value was deleted.
+// A clear empties the key table only, never the purchase journal.
 bool ProfileDatabase::SaveChanges() {
     if (cleared_ && db_.Exec("DELETE FROM profile") != SQLITE_OK) return false;
     for (const std::string& key : dirty_) {

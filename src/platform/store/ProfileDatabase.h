@@ -3,6 +3,8 @@
 // SQLite file in WAL mode underneath that `Flush` brings up to date in one transaction. A crash
 // loses at most the writes since the last successful `Flush`, and never leaves a half-saved file.
 // A key carries one type; reading it as another type yields the reader's default.
+// The profile's purchase journal lives in the same file; its outcome marks are saved by `Flush`
+// in the same transaction as the values.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <string_view>
 
 #include "platform/store/ProfileValue.h"
+#include "platform/store/PurchaseJournal.h"
 #include "platform/store/SqliteDb.h"
 
 namespace holdout {
@@ -42,13 +45,17 @@ public:
     bool HasKey(std::string_view key) const;
     ProfileType TypeOfKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    // Deletes every key (the player's reset of the game). The purchase journal stays: an order
+    // that was paid must still be known, and credited, after a reset.
     void ClearAll();
-    // Makes every write so far durable. False (and the reason in the log) when the disk refused;
-    // the writes stay pending and the next Flush tries again.
+    // Makes every write and journal mark so far durable, all or nothing. False (and the reason in
+    // the log) when the disk refused; they stay pending and the next Flush tries again.
     bool Flush();
 
-    bool hasUnsavedWrites() const { return cleared_ || !dirty_.empty(); }
+    bool hasUnsavedWrites() const { return cleared_ || !dirty_.empty() || journal_.hasUnsavedMarks(); }
     const Entries& entries() const { return values_; }
+    PurchaseJournal& journal() { return journal_; }
+    const PurchaseJournal& journal() const { return journal_; }
     // The file behind the profile; empty for an in-memory one.
     const std::filesystem::path& file() const { return file_; }
 
@@ -69,6 +76,7 @@ private:
     std::filesystem::path file_;
     SqliteDb db_;
     std::unique_ptr<Statements> statements_;  // declared after db_: finalized before it closes
+    PurchaseJournal journal_;                 // so is this one's
     Entries values_;
     std::set<std::string, std::less<>> dirty_;  // keys written or deleted since the last Flush
     bool cleared_ = false;                      // ClearAll since the last Flush

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "platform/store/SqliteDb.h"
 #include "platform/store/SqliteStatement.h"
@@ -18,6 +20,24 @@ constexpr const char* kCreateTable =
     "   AND (typeof(value) <> 'integer' OR value BETWEEN -2147483648 AND 2147483647))"
     ") WITHOUT ROWID";
 
+// One row per order, in the order they were recorded (the rowid). The CHECKs keep a damaged row
+// from holding a state or a field of a kind the journal does not know.
+constexpr const char* kCreateJournal =
+    "CREATE TABLE purchase_journal ("
+    " order_id TEXT NOT NULL UNIQUE CHECK (typeof(order_id) = 'text' AND order_id <> ''),"
+    " order_no TEXT NOT NULL CHECK (typeof(order_no) = 'text'),"
+    " product_id TEXT NOT NULL CHECK (typeof(product_id) = 'text' AND product_id <> ''),"
+    " path TEXT NOT NULL CHECK (typeof(path) = 'text' AND path <> ''),"
+    " state TEXT NOT NULL CHECK (state IN ('pending', 'credited', 'failed')),"
+    " created_at INTEGER NOT NULL CHECK (typeof(created_at) = 'integer')"
+    ")";
+
+// What takes a profile of format N to N + 1, for each N below the current one.
+constexpr const char* kUpgrades[] = {
+    kCreateJournal,  // 1 → 2
+};
+static_assert(std::size(kUpgrades) == ProfileSchema::kVersion - 1);
+
 ProfileCheck Failure(int rc, SqliteDb& db) {
     bool damaged = rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
     return {damaged ? ProfileVerdict::Corrupt : ProfileVerdict::Unavailable, db.error()};
@@ -28,11 +48,12 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-bool HasProfileTable(SqliteDb& db) {
-    SqliteStatement columns(db, "SELECT name FROM pragma_table_info('profile') ORDER BY cid");
+bool HasTable(SqliteDb& db, std::string_view table, std::string_view columnNames) {
+    SqliteStatement columns(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    columns.Bind(1, table);
     std::string names;
     while (columns.Step() == SQLITE_ROW) names += columns.ColumnText(0) + ",";
-    return names == "key,value,";
+    return names == columnNames;
 }
 
 ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables) {
@@ -41,12 +62,14 @@ ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables)
         return {ProfileVerdict::NotProfile, "it is another program's database, not a Holdout profile"};
     long long version = 0;
     if (int rc = db.QueryInt("PRAGMA user_version", version); rc != SQLITE_OK) return Failure(rc, db);
-    if (version != ProfileSchema::kVersion)
+    if (version < 1 || version > ProfileSchema::kVersion)
         return {ProfileVerdict::NotProfile, "profile format " + std::to_string(version) +
-                                                " is not the one this build reads (" +
+                                                " is not one this build reads (1 to " +
                                                 std::to_string(ProfileSchema::kVersion) + ")"};
-    if (!HasProfileTable(db)) return {ProfileVerdict::Corrupt, "the profile table is missing or altered"};
-    return {ProfileVerdict::Profile, ""};
+    if (!HasTable(db, "profile", "key,value,")) return {ProfileVerdict::Corrupt, "the profile table is missing or altered"};
+    if (version >= 2 && !HasTable(db, "purchase_journal", "order_id,order_no,product_id,path,state,created_at,"))
+        return {ProfileVerdict::Corrupt, "the purchase journal table is missing or altered"};
+    return {ProfileVerdict::Profile, "", static_cast<int>(version)};
 }
 
 }  // namespace
@@ -64,7 +87,17 @@ ProfileCheck ProfileSchema::Inspect(SqliteDb& db) {
 
 int ProfileSchema::Create(SqliteDb& db) {
     std::string script = "BEGIN; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                         "; PRAGMA user_version = " + std::to_string(kVersion) + "; " + kCreateTable + "; COMMIT;";
+                         "; PRAGMA user_version = " + std::to_string(kVersion) + "; " + kCreateTable + "; " + kCreateJournal + "; COMMIT;";
+    int rc = db.Exec(script);
+    if (rc != SQLITE_OK) db.Exec("ROLLBACK");
+    return rc;
+}
+
+int ProfileSchema::Upgrade(SqliteDb& db, int version) {
+    if (version >= kVersion) return SQLITE_OK;
+    std::string script = "BEGIN IMMEDIATE; ";
+    for (int from = version; from < kVersion; ++from) script += std::string(kUpgrades[from - 1]) + "; ";
+    script += "PRAGMA user_version = " + std::to_string(kVersion) + "; COMMIT;";
     int rc = db.Exec(script);
     if (rc != SQLITE_OK) db.Exec("ROLLBACK");
     return rc;

@@ -46,6 +46,13 @@ void MakeDamagedProfile(const std::filesystem::path& file) {
     WriteBytes(file, bytes);
 }
 
+// A journal row written around the table's checks, as an edited file might hold.
+void MakeProfileWithBadJournalRow(const std::filesystem::path& file) {
+    ASSERT_TRUE(ProfileDatabase::Open(file));
+    MakeDatabase(file, "PRAGMA ignore_check_constraints = ON;"
+                       "INSERT INTO purchase_journal VALUES ('odd', '', 'X', 'PayC', 'refunded', 1)");
+}
+
 // The folder's files, leaving out the open profile's own side files.
 std::vector<std::filesystem::path> Listing(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> names;
@@ -79,6 +86,7 @@ TEST(ProfileQuarantine, AnUnusableFileIsReportedKeptAsideAndAFreshProfileStarts)
         {"a profile of an unknown format",
          [](const auto& f) { MakeDatabase(f, "PRAGMA application_id = 1213156420; PRAGMA user_version = 99"); }},
         {"a damaged profile", MakeDamagedProfile},
+        {"a profile with a journal row its checks refuse", MakeProfileWithBadJournalRow},
     };
     for (const BadFile& bad : cases) {
         TempDir dir;
