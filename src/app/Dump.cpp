@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -44,6 +45,19 @@ void AddObjects(const Scene& scene, nlohmann::ordered_json& out) {
     }
 }
 
+// The purchase journal's orders: ids and states, nothing that pays or signs.
+nlohmann::ordered_json DescribeOrders(const PurchaseJournal& journal) {
+    nlohmann::ordered_json orders = nlohmann::ordered_json::array();
+    for (const JournalOrder& order : journal.All())
+        orders.push_back({{"orderId", order.orderId},
+                          {"orderNo", order.orderNo},
+                          {"productId", order.productId},
+                          {"path", order.path},
+                          {"state", JournalStateName(order.state)},
+                          {"createdAt", order.createdAt}});
+    return orders;
+}
+
 const char* LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "warning";
@@ -69,7 +83,10 @@ nlohmann::ordered_json MakeDump() {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects);
     dump["objects"] = std::move(objects);
-    if (ProfileStore::HasCurrent()) dump["profile"] = ProfileToJson(ProfileStore::Current());
+    if (ProfileStore::HasCurrent()) {
+        dump["profile"] = ProfileToJson(ProfileStore::Current());
+        dump["orders"] = DescribeOrders(ProfileStore::Current().journal());
+    }
     nlohmann::ordered_json log = nlohmann::ordered_json::array();
     for (const LogLine& line : Log::Recent(kLogLines)) log.push_back({{"level", LevelName(line.level)}, {"text", line.text}});
     dump["log"] = std::move(log);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/http/HttpClient.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/pointer/ColliderRaycaster.h"
 #include "platform/store/ProfileAutosave.h"
@@ -13,6 +14,7 @@ namespace holdout {
 
 void AddGameSystems(Engine& engine) {
     engine.AddSystem<ProfileAutosave>();
+    engine.AddSystem<HttpClient>();
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<Physics2D>();
     AddColliderRaycaster(engine, PointerLayers());

@@ -14,6 +14,9 @@
 #include "common/RandomCenter.h"
 #include "net/config/ServerConfigLoader.h"
 #include "net/config/ServerSettings.h"
+#include "payment/PayWebViewCanvas.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/webview/UrlPolicy.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/store/ProfileLocation.h"
@@ -75,7 +78,16 @@ ScriptRunner* AddScript(Engine& engine, const LaunchOptions& options, ScriptHost
     return &engine.AddSystem<ScriptRunner>(std::move(script.actions), *options.scriptPath, host);
 }
 
+// A headless run starts no program of the desktop's: links are only written to the log.
+void UseHeadlessDevice() {
+    Device::Install(std::make_unique<DesktopDevice>([](const std::string& url) {
+        Log::Info("link not opened in a headless run: " + RedactedUrl(url));
+        return true;
+    }));
+}
+
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
+    UseHeadlessDevice();
     AddHeadlessFrontEnd(engine);
     engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
     if (!StartScene(engine, options)) return UnknownScene(options);
@@ -155,6 +167,7 @@ int RunGame(const LaunchOptions& options) {
     if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
     std::unique_ptr<RewardedAdGate> adGate = UseAdServices(engine, options.ads);
+    PayWebViewCanvas::forceEditorPanel = options.webview == "none";
     return options.headless ? RunHeadless(engine, options) : RunInWindow(engine, options);
 }
 

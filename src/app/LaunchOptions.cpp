@@ -66,6 +66,11 @@ const std::map<std::string, Flag>& Flags() {
              o.ads = v;
              return std::string();
          }}},
+        {"--webview", {true, [](LaunchOptions& o, const std::string& v) {
+             if (v != "auto" && v != "none") return "--webview takes 'auto' or 'none', got '" + v + "'";
+             o.webview = v;
+             return std::string();
+         }}},
     };
     return flags;
 }
@@ -105,9 +110,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
-           "               [--seed N] [--ads none|simulated] [--seconds S [--screenshot FILE]]\n"
+           "               [--seed N] [--ads none|simulated] [--webview auto|none] [--seconds S [--screenshot FILE]]\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
-           "               [--dt SECONDS] (--seconds S | --frames N) [--script FILE] [--dump FILE]\n"
+           "               [--webview auto|none] [--dt SECONDS] (--seconds S | --frames N) [--script FILE] [--dump FILE]\n"
            "       holdout --profile FILE --print-profile\n";
 }
 

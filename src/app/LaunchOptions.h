@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::optional<std::string> screenshotPath;
     std::optional<std::string> configPath;
     std::string ads = "none";  // "simulated" makes rewarded ads available for development
+    std::string webview = "auto";  // "none": payment pages go to the browser, with the commit panel
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "app/scenes/LevelMap.h"
 #include "app/scenes/LoadoutPanel.h"
 #include "app/scenes/MenuDialogs.h"
+#include "app/scenes/PaymentScreens.h"
 #include "app/scenes/SceneSound.h"
 #include "app/scenes/TitlePanel.h"
 #include "level/GameManagerBehavior.h"
@@ -76,6 +77,7 @@ void BuildGameMenuScene(Scene& scene) {
     BuildAchievementsPanel(scene);
     LinkPanels(scene, map, loadout, parts.btn_Infor);
     CreateGateCanvas(scene);
+    CreatePaymentServices(scene);
 }
 
 }  // namespace holdout

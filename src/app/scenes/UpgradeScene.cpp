@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/GateCanvas.h"
+#include "app/scenes/PaymentScreens.h"
 #include "app/scenes/SceneSound.h"
 #include "app/scenes/UiParts.h"
 #include "app/scenes/UpgradePages.h"
@@ -72,6 +73,7 @@ void BuildUpgradeScene(Scene& scene) {
     shop.pagesUpgrade = {&BuildUpgradeTowerPage(area.transform(), shop), &BuildUpgradeArchivePage(area.transform()),
                          &BuildUpgradeGemPage(area.transform(), shop)};
     CreateGateCanvas(scene);
+    CreatePaymentServices(scene);  // the gem packs are paid from here
 }
 
 }  // namespace holdout

@@ -1,6 +1,7 @@
 #include "net/gameserver/GameServerClient.h"
 
 #include "common/DebugLog.h"
+#include "common/UrlRedaction.h"
 #include "net/config/ServerSettings.h"
 #include "net/gameserver/HttpRespCode.h"
 #include "net/gameserver/ResponseParser.h"
@@ -106,7 +107,7 @@ std::unique_ptr<Response> GameServerClient::ParseBody(HttpRequest& record, std::
     if (record.zip && text.find('{') == std::string::npos) text = HelperFuncs::ZipDecompress(text);
     if (record.needLog > 0) {
         DebugLog::Log(Colored(DebugLog::HttpResponse, "【Response " + record.api + "】"));
-        DebugLog::Log("----- response start -----\n" + text + "\n----- response end -----");
+        DebugLog::Log("----- response start -----\n" + WithoutUrlQueries(text) + "\n----- response end -----");
     }
     if (text.empty())
         return std::make_unique<Response>(

@@ -1,6 +1,7 @@
 #include "net/paycenter/PayCenterClient.h"
 
 #include "common/DebugLog.h"
+#include "common/UrlRedaction.h"
 #include "net/JsonFields.h"
 #include "net/config/ServerSettings.h"
 #include "net/gameserver/WaittingUI.h"
@@ -55,7 +56,7 @@ bool PayCenterClient::HandleReply(PayCenterRequest& record, const WebResult& res
         return false;
     }
     if (result.succeeded) {
-        DebugLog::Log(Tagged(DebugLog::Deposit, record.api, result.body));
+        DebugLog::Log(Tagged(DebugLog::Deposit, record.api, WithoutUrlQueries(result.body)));
         if (record.OnResult) record.OnResult(result.body);
         return true;
     }

@@ -29,6 +29,11 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     return false;
 }
 
+void DesktopDevice::CopyToClipboard(const std::string& text) {
+    if (!clipboard_) return Log::Warning("no clipboard to copy to");
+    clipboard_(text);
+}
+
 bool DesktopDevice::XdgOpen(const std::string& url) {
     static std::vector<pid_t> running;  // openers started earlier, reaped once they end
     std::erase_if(running, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });

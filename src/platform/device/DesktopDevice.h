@@ -19,6 +19,12 @@ public:
     void Vibrate() override;
     bool OpenUrl(const std::string& url) override;
     DeviceInfo Info() const override;
+    // A desktop asks nobody: every permission counts as granted.
+    bool IsPermissionGranted(const std::string&) const override { return true; }
+    void RequestPermission(const std::string&) override {}
+    // Through the window's clipboard once the window installed one; a log line otherwise.
+    void CopyToClipboard(const std::string& text) override;
+    void SetClipboard(std::function<void(const std::string&)> clipboard) { clipboard_ = std::move(clipboard); }
     void Quit() override;
 
     // What a vibration does besides the log line (the window shakes itself).
@@ -31,6 +37,7 @@ public:
 private:
     Launcher launcher_;
     std::function<void()> shake_;
+    std::function<void(const std::string&)> clipboard_;
     int vibrations_ = 0;
 };
 

@@ -26,6 +26,11 @@ public:
     // Hands an http, https or mailto link to the system; false (and a log line) for anything else.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual DeviceInfo Info() const = 0;
+    // Runtime permissions by their system name ("android.permission.READ_PHONE_STATE"). A request
+    // returns at once; the answer, if any, shows in a later IsPermissionGranted.
+    virtual bool IsPermissionGranted(const std::string& permission) const = 0;
+    virtual void RequestPermission(const std::string& permission) = 0;
+    virtual void CopyToClipboard(const std::string& text) = 0;
     // Ends the game after the current frame.
     virtual void Quit() = 0;
 };

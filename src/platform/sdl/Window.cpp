@@ -72,12 +72,18 @@ bool Window::Create(std::string& error) {
     AddFrontEndSystems(engine_, std::move(drawing));
     if (!engine_.GetSystem<AudioSystem>()) engine_.AddSystem<AudioSystem>(OpenAudio());
     input_ = std::make_unique<SdlInput>(*engine_.GetSystem<EventSystem>());
-    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) desktop->SetShake([this] { Shake(); });
+    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) {
+        desktop->SetShake([this] { Shake(); });
+        desktop->SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    }
     return true;
 }
 
 Window::~Window() {
-    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) desktop->SetShake({});
+    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) {
+        desktop->SetShake({});
+        desktop->SetClipboard({});
+    }
     // The engine may outlive the window: its render system must let go of our textures first.
     if (drawing_ && engine_.GetSystem<RenderSystem>()) drawing_->Detach();
     if (renderer_) SDL_DestroyRenderer(renderer_);

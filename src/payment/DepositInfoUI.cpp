@@ -1,0 +1,87 @@
+#include "payment/DepositInfoUI.h"
+
+#include "common/HelperFuncs.h"
+#include "menus/MenuUi.h"
+#include "net/gameserver/OrderIds.h"
+#include "payment/FunctionDefine.h"
+#include "payment/SupportEmail.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace holdout {
+namespace {
+
+template <class T>
+T* Part(const Transform* root, std::string_view path) {
+    Transform* found = root ? root->Find(path) : nullptr;
+    T* part = found ? found->gameObject().template GetComponent<T>() : nullptr;
+    if (!part) Log::Error("the deposit screen has no " + std::string(path));
+    return part;
+}
+
+}  // namespace
+
+void DepositInfoUI::InitInstance() {
+    const Transform* info = transform().Find("No_Main/Info");
+    text_amount = Part<Label>(info, "Amount/Value");
+    OnPaypal = Part<Button>(info, "Channels/OnPaypal");
+    OnCredit = Part<Button>(info, "Channels/OnCredit");
+    closeBtn = Part<Button>(&transform(), "No_Main/OnClose");
+    contactUsBtn = Part<Button>(&transform(), "No_Main/Contact/Button");
+    if (Button* paypal = OnPaypal.Get()) paypal->gameObject().SetName(std::string(channel_key_paypal));
+    if (Button* card = OnCredit.Get()) card->gameObject().SetName(std::string(channel_key_credit_card));
+    WireClick(OnPaypal, [this] { OnCharge(channel_key_paypal); });
+    WireClick(OnCredit, [this] { OnCharge(channel_key_credit_card); });
+    for (Ref<Button>* button : {&closeBtn, &contactUsBtn})
+        if (Button* b = button->Get()) b->onClick.Clear();
+    WireClick(closeBtn, [this] { OnCloseBtn(); });
+    WireClick(contactUsBtn, [this] { OnContactUsBtn(); });
+    gameObject().SetActive(false);
+}
+
+void DepositInfoUI::Show(const Commodity& commodity) {
+    commodity_ = commodity;
+    gameObject().SetActive(true);
+    UpdateUI();
+}
+
+void DepositInfoUI::UpdateUI() {
+    if (Label* amount = text_amount.Get()) amount->text = "$" + HelperFuncs::AutoDoubleCash(commodity_.amount);
+}
+
+void DepositInfoUI::ClosePanel() { gameObject().SetActive(false); }
+
+void DepositInfoUI::OnCharge(std::string_view channel_key) {
+    if (channel_key == channel_key_paypal) {
+        DepositChargeData chargeData = PaypalChargeData();
+        FunctionDefine* define = FunctionDefine::Instance();
+        if (define && define->isPayCenter) return OnPaypalCharge_PayC(chargeData);
+        return OnPaypalCharge_BS(chargeData);
+    }
+    // The card form is not in this build yet: say so and stay, so PayPal is still at hand.
+    if (channel_key == channel_key_credit_card) HelperFuncs::ShowNotification(kCardFormMissing);
+}
+
+DepositChargeData DepositInfoUI::PaypalChargeData() const {
+    DepositChargeData data;
+    data.name = std::string(channel_key_paypal);
+    data.app_order_id = HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId());
+    data.amount = commodity_.amount;
+    data.call_back_url = DepositChargeData::kCallBackUrl;
+    data.currency = "USD";
+    data.charge_id = commodity_.id;
+    return data;
+}
+
+void DepositInfoUI::SendServiceEmail() {
+    FunctionDefine* define = FunctionDefine::Instance();
+    if (!define) return Log::Error("no support e-mail without the payment configuration");
+    Device& device = Device::Current();
+    device.OpenUrl(SupportEmailAddress(define->serverEmail, define->userId, device.Info()));
+}
+
+}  // namespace holdout

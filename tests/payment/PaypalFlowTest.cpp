@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "payment/ChargeLedger.h"
+#include "payment/PaymentFixture.h"
+#include "platform/ui/Label.h"
+
+namespace holdout::testing {
+namespace {
+
+struct PaypalFlow : PaymentFixture, ::testing::WithParamInterface<bool> {
+    void SetUp() override {
+        PaymentFixture::SetUp();
+        StartPayment(GetParam());
+    }
+    const Commodity coins = Pack(2, 10, 12000, "12000COINS");
+
+    JournalState StateOfPageOrder() {
+        return profile->journal().Find(page().parameters().order_id)->state;
+    }
+};
+
+TEST_P(PaypalFlow, APaidOrderIsReportedOnceAndClosesBothScreens) {
+    BuyWithPaypal(coins);
+    EXPECT_EQ(deposit().text_amount->text, "$10");
+    PressOnCheckout("/checkout/paypal/pay");
+    Click("Editor/Commit");
+    ASSERT_TRUE(StepUntil([&] { return !succeeded.empty(); }));
+    StepFor(0.2);
+    EXPECT_EQ(succeeded, std::vector<std::string>{"12000COINS"});
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(StateOfPageOrder(), JournalState::Credited);
+    EXPECT_FALSE(page().gameObject().activeSelf());
+    if (GetParam()) {
+        EXPECT_FALSE(deposit().gameObject().activeSelf());
+    }
+
+    // The same success reported again, and a close after it, report nothing more.
+    page().OnClose(true);
+    ChargeLedger::Succeed(page().parameters().order_id, coins);
+    StepFor(0.3);
+    EXPECT_EQ(succeeded.size(), 1u);
+}
+
+struct Outcome {
+    const char* name;
+    std::function<void(PaypalFlow&)> settle;
+};
+
+TEST_P(PaypalFlow, AnOrderNotPaidReportsAFailureAndCreditsNothing) {
+    const Outcome outcomes[] = {
+        {"cancelled on the page", [](PaypalFlow& t) { t.PressOnCheckout("/checkout/cancel"); }},
+        {"failed at the provider",
+         [](PaypalFlow& t) { t.sandbox->orders().Force(t.OrderNo(), paysandbox::QueryOrderState::PayFailed); }},
+        {"cancelled at the provider",
+         [](PaypalFlow& t) { t.sandbox->orders().Force(t.OrderNo(), paysandbox::QueryOrderState::PayCancel); }},
+    };
+    for (const Outcome& outcome : outcomes) {
+        SCOPED_TRACE(outcome.name);
+        failed.clear();
+        BuyWithPaypal(coins);
+        outcome.settle(*this);
+        Click("Editor/Commit");
+        ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }));
+        EXPECT_TRUE(succeeded.empty());
+        EXPECT_EQ(StateOfPageOrder(), JournalState::Failed);
+        EXPECT_TRUE(Logged("<color=#00FFDFFF>Failed</color>"));
+    }
+}
+
+TEST_P(PaypalFlow, ClosingThePageBeforeTheEndAsksOnceWithPayStatusZero) {
+    BuyWithPaypal(coins);
+    Click("Editor/Close");
+    EXPECT_EQ(page().buyStatus, 1);
+    ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }));
+    page().OnClose(true);
+    StepFor(0.3);
+    EXPECT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(succeeded.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, PaypalFlow, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "PayCenter" : "ChargeServer"; });
+
+}  // namespace
+}  // namespace holdout::testing
