@@ -1,6 +1,8 @@
 #include "app/DriverHost.h"
 
 #include "app/Dump.h"
+#include "payment/PayWebViewCanvas.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/Window.h"
 
 namespace holdout {
@@ -18,6 +20,17 @@ std::string DriverHost::Dump(const std::string& path) { return WriteDump(path); 
 std::string DriverHost::Screenshot(const std::string& path) {
     if (!window_) return "screenshot needs a window; run without --headless";
     window_->Screenshot(path);
+    return "";
+}
+
+// The result goes to the log; a test reads what the page did from the page's own end.
+std::string DriverHost::Page(const std::string& script) {
+    PayWebViewCanvas* canvas = PayWebViewCanvas::Instance();
+    WebView* view = canvas ? canvas->view() : nullptr;
+    if (!view) return "no payment page is open";
+    view->EvaluateJavaScript(script, [](const WebScriptResult& result) {
+        Log::Info("page script " + result.id + ": code " + result.code);
+    });
     return "";
 }
 

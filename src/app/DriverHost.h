@@ -18,6 +18,7 @@ public:
     std::string Back() override;
     std::string Dump(const std::string& path) override;
     std::string Screenshot(const std::string& path) override;
+    std::string Page(const std::string& script) override;
 
 private:
     InputDriver input_;

@@ -8,11 +8,12 @@
 namespace holdout {
 namespace {
 
-// Verb → how many arguments it takes; -1 means "one name, then the rest of the line".
+// Verb → how many arguments it takes; -1 means "one name, then the rest of the line", -2 "the
+// rest of the line".
 const std::map<std::string, int>& Verbs() {
     static const std::map<std::string, int> verbs{
         {"click", 1}, {"down", 1}, {"up", 1},   {"drag", 2},       {"key", 1},
-        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1},
+        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1}, {"page", -2},
     };
     return verbs;
 }
@@ -47,6 +48,13 @@ std::string ParseLine(const std::string& line, ScriptAction& action) {
     auto verb = Verbs().find(action.verb);
     if (verb == Verbs().end()) return action.verb.empty() ? "missing verb" : "unknown verb '" + action.verb + "'";
     int wanted = verb->second;
+    if (wanted == -2) {
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        if (rest.empty()) return action.verb + " needs a script";
+        action.args = {rest};
+        return "";
+    }
     if (wanted < 0) {
         std::string name, rest;
         in >> name;

@@ -5,6 +5,7 @@
 //   click NAME          down NAME        up NAME          drag FROM TO
 //   key back            type NAME TEXT   dump FILE        screenshot FILE
 //   speed N             (N is the time scale: 0, 1 or 2)
+//   page SCRIPT         (runs the rest of the line as JavaScript in the open payment page)
 //
 // NAME is an object name or a path suffix ("No_Main/Info"); the first active match wins.
 

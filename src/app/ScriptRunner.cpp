@@ -36,6 +36,7 @@ std::string ScriptRunner::Run(const ScriptAction& a) {
     if (v == "key") return host_.Back();
     if (v == "dump") return host_.Dump(a.args[0]);
     if (v == "screenshot") return host_.Screenshot(a.args[0]);
+    if (v == "page") return host_.Page(a.args[0]);
     if (v == "speed") {
         Engine::Current().clock().SetTimeScale(std::stod(a.args[0]));
         return "";

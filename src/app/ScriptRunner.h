@@ -22,6 +22,7 @@ public:
     virtual std::string Back() = 0;
     virtual std::string Dump(const std::string& path) = 0;
     virtual std::string Screenshot(const std::string& path) = 0;
+    virtual std::string Page(const std::string& script) = 0;
 };
 
 class ScriptRunner final : public EngineSystem {

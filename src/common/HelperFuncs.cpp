@@ -8,9 +8,21 @@
 
 namespace holdout::HelperFuncs {
 
+namespace {
+
+std::function<void(std::string_view)>& Presenter() {
+    static std::function<void(std::string_view)> presenter;
+    return presenter;
+}
+
+}  // namespace
+
 void ShowNotification(std::string_view text) {
     DebugLog::Yellow(std::string("ShowNotification = ").append(text));
+    if (Presenter()) Presenter()(text);
 }
+
+void SetNotificationPresenter(std::function<void(std::string_view)> presenter) { Presenter() = std::move(presenter); }
 
 std::string AutoDoubleCash(double amount) {
     if (!std::isfinite(amount)) return "0";

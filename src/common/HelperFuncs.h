@@ -3,13 +3,17 @@
 // Base64 of text. The network helpers (order ids, user id, zlib text) extend this namespace in
 // net/gameserver/.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace holdout::HelperFuncs {
 
-// The one hook through which payment screens tell the player something ("Failed", ...).
+// The one hook through which payment screens tell the player something ("Failed", ...): a line
+// in the debug log, and the screen's notice once one is installed.
 void ShowNotification(std::string_view text);
+// Null removes it.
+void SetNotificationPresenter(std::function<void(std::string_view)> presenter);
 
 // A price in dollars as the labels show it: whole cents, rounded up past the fourth decimal;
 // "10" for 10.00, "10.5" for 10.50, "10.05" as it is.

@@ -20,6 +20,7 @@ struct RecordingHost : ScriptHost {
     std::string Back() override { calls.push_back("back"); return ""; }
     std::string Dump(const std::string& path) override { calls.push_back("dump " + path); return ""; }
     std::string Screenshot(const std::string& path) override { return "no window for " + path; }
+    std::string Page(const std::string& script) override { calls.push_back("page " + script); return ""; }
 };
 
 struct Runner : testing::EngineFixture {

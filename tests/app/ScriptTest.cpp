@@ -14,16 +14,18 @@ TEST(Script, ParsesEveryVerbWithTimesAndComments) {
         "30g speed 2\n"
         "2 type if_Card 4111 1111 1111 1111\n"
         "3 key back\n"
-        "4 dump out.json\n",
+        "4 dump out.json\n"
+        "5 page document.getElementById('Pay').click();\n",
         "bot.txt");
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.actions.size(), 6u);
+    ASSERT_EQ(p.actions.size(), 7u);
     EXPECT_EQ(p.actions[0].line, 2);
     EXPECT_DOUBLE_EQ(p.actions[0].at, 0.5);
     EXPECT_EQ(p.actions[1].args, (std::vector<std::string>{"TowerButton1", "Slot3"}));
     EXPECT_TRUE(p.actions[2].gameTime);
     EXPECT_DOUBLE_EQ(p.actions[2].at, 30);
     EXPECT_EQ(p.actions[3].args, (std::vector<std::string>{"if_Card", "4111 1111 1111 1111"}));
+    EXPECT_EQ(p.actions[6].args, (std::vector<std::string>{"document.getElementById('Pay').click();"}));
 }
 
 TEST(Script, BadLinesNameFileAndLine) {
@@ -40,6 +42,7 @@ TEST(Script, BadLinesNameFileAndLine) {
         {"1 key home\n", "s.txt:1: key takes 'back', got 'home'"},
         {"1 speed fast\n", "s.txt:1: speed takes a time scale, got 'fast'"},
         {"1 type field\n", "s.txt:1: type needs NAME TEXT"},
+        {"1 page\n", "s.txt:1: page needs a script"},
         {"-1 click a\n", "s.txt:1: expected a time in seconds, got '-1'"},
     };
     for (const Case& c : cases) {

@@ -5,12 +5,33 @@
 #include "net/gameserver/GameServerClient.h"
 #include "net/gameserver/WaittingUI.h"
 #include "net/paycenter/PayCenterClient.h"
+#include "app/scenes/UiParts.h"
 #include "payment/FunctionDefine.h"
+#include "payment/NoticeToast.h"
 #include "payment/PendingOrderCheck.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiFactory.h"
 
 namespace holdout {
+namespace {
+
+constexpr int kBelowTheGate = 900;
+
+void BuildNotice(Scene& scene) {
+    GameObject& canvas = CreateCanvas(scene, "NoticeCanvas");
+    canvas.GetComponent<Canvas>()->sortingOrder = kBelowTheGate;
+    canvas.SetActive(false);
+    GameObject& panel = ui::Panel("Notice", canvas.transform(), {{0.5f, 0}, {0, 110}, {620, 84}}, "ui/panel_dark");
+    NoticeToast& toast = canvas.AddComponent<NoticeToast>();
+    toast.panel = &panel;
+    toast.text = &ui::Text("Text", panel.transform(), {{0.5f, 0.5f}, {0, 2}, {580, 70}}, "", 36);
+    canvas.SetActive(true);
+}
+
+}  // namespace
 
 void CreatePaymentServices(Scene& scene) {
     if (FunctionDefine::Instance()) return;  // made by an earlier menu scene
@@ -22,6 +43,7 @@ void CreatePaymentServices(Scene& scene) {
     net.AddComponent<PendingOrderCheck>();  // after the clients: it asks through them
     BuildDepositScreen(scene);
     BuildPayPageScreen(scene);
+    BuildNotice(scene);
 }
 
 }  // namespace holdout
