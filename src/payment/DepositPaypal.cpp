@@ -49,8 +49,8 @@ void DepositInfoUI::OnPaypalCharge_PayC(const DepositChargeData& chargeData) {
             return ChargeLedger::Close(orderId);
         }
         const LaunchPaypalData& data = answer.data;
+        ChargeLedger::NoteOrderNo(orderId, data.order_no);  // saved before any page can open
         DebugLog::Log(Purple("LaunchPaypalCharge_PayC.order_no => " + data.order_no));
-        ChargeLedger::NoteOrderNo(orderId, data.order_no);
         if (data.step == "webview") {
             PayWebViewParams params;
             params.deposite_type = std::string(channel_key_paypal);
