@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "payment/ContactUsUI.h"
 #include "payment/PaymentFixture.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Label.h"
@@ -42,6 +43,20 @@ TEST_F(DepositScreen, TheContactButtonHandsTheSupportMailToTheSystem) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("mailto:support@holdout.invalid?subject=Contact%20us&body=ID%3A", 0), 0u) << opened[0];
     EXPECT_NE(opened[0].find(std::to_string(FunctionDefine::Instance()->userId)), std::string::npos);
+}
+
+TEST_F(DepositScreen, AContactButtonAnywhereMailsSupportAndHidesItsBox) {
+    GameObject& box = scene->CreateObject("HelpBox");
+    GameObject& object = scene->CreateObject("MailUs", &box.transform());
+    Button& button = object.AddComponent<Button>();
+    int earlier = 0;
+    button.onClick.Add([&] { ++earlier; });
+    object.AddComponent<ContactUsUI>();
+    button.Press();
+    EXPECT_EQ(earlier, 0) << "the button's earlier listeners are cleared";
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("mailto:support@holdout.invalid?", 0), 0u);
+    EXPECT_FALSE(box.activeSelf());
 }
 
 TEST_F(DepositScreen, ThePlayerIdIsMadeOnceAndKept) {
