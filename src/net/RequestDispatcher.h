@@ -12,26 +12,10 @@
 #include <utility>
 
 #include "common/SceneSingleton.h"
-#include "net/FormBody.h"
 #include "platform/core/Routine.h"
 #include "platform/http/HttpClient.h"
 
 namespace holdout {
-
-// A form POST as the HTTP client sends it: multipart when the form has a file part.
-inline WebRequest FormPost(std::string url, FormBody form) {
-    WebRequest request = WebRequest::Post(std::move(url));
-    request.fields = std::move(form.fields);
-    if (form.file) request.file = FilePart{.data = std::move(*form.file)};
-    return request;
-}
-
-inline WebRequest JsonPost(std::string url, std::string body) {
-    WebRequest request = WebRequest::Post(std::move(url));
-    request.rawBody = std::move(body);
-    request.rawContentType = "application/json";
-    return request;
-}
 
 template <class Derived, class Record>
 class RequestDispatcher : public SceneSingleton<Derived> {

@@ -67,17 +67,7 @@ void GameServerClient::SendClientLogError(std::string_view text, int /*type*/) {
 }
 
 WebRequest GameServerClient::BuildWebRequest(HttpRequest& record) const {
-    std::string url = GSAPIURL + "/" + record.api;
-    WebRequest request;
-    if (record.isGet) {
-        request = WebRequest::Get(url + "?" + record.GenGetParams());
-    } else if (record.useRawData) {
-        request = JsonPost(url, ToText(record.GenRawBody()));
-    } else {
-        FormBody form;
-        record.SetRequestFields(form);
-        request = FormPost(url, std::move(form));
-    }
+    WebRequest request = ToWebRequest(record, GSAPIURL + "/" + record.api);
     request.headers = headers;
     return request;
 }

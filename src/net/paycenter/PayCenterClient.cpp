@@ -41,12 +41,7 @@ std::string PayCenterClient::ClientMadeFailure(std::string_view why) {
 }
 
 WebRequest PayCenterClient::BuildWebRequest(PayCenterRequest& record) const {
-    std::string url = APIURL + "/" + record.api;
-    if (record.isGet) return WebRequest::Get(url + "?" + record.GenGetParams());
-    if (record.useRawData) return JsonPost(url, ToText(record.GenPostByteData()));
-    FormBody form;
-    record.SetRequestFields(form);
-    return FormPost(url, std::move(form));
+    return ToWebRequest(record, APIURL + "/" + record.api);
 }
 
 bool PayCenterClient::HandleReply(PayCenterRequest& record, const WebResult& result) {
