@@ -48,20 +48,6 @@ void GameServerClient::Start() {
     GSAPIURL = ServerSettings::Config().payCenterUrl + "/api";
 }
 
-void GameServerClient::Post(std::unique_ptr<HttpRequest> record) {
-    Enter(std::move(record), false);
-}
-void GameServerClient::Get(std::unique_ptr<HttpRequest> record) {
-    Enter(std::move(record), true);
-}
-
-void GameServerClient::Enter(std::unique_ptr<HttpRequest> record, bool asGet) {
-    GameServerClient* client = Instance();
-    if (!record || !record->doWithNoToken || !client) return;
-    if (asGet) record->isGet = true;
-    client->Submit(std::move(record));
-}
-
 void GameServerClient::SendClientLogError(std::string_view text, int /*type*/) {
     DebugLog::LogWarning(text);
 }

@@ -21,20 +21,6 @@ void PayCenterClient::Start() {
     APIURL = ServerSettings::Config().payCenterUrl + "/api/" + std::string(APIVersion);
 }
 
-void PayCenterClient::Post(std::unique_ptr<PayCenterRequest> record) {
-    Enter(std::move(record), false);
-}
-void PayCenterClient::Get(std::unique_ptr<PayCenterRequest> record) {
-    Enter(std::move(record), true);
-}
-
-void PayCenterClient::Enter(std::unique_ptr<PayCenterRequest> record, bool asGet) {
-    PayCenterClient* client = Instance();
-    if (!record || !client) return;
-    if (asGet) record->isGet = true;
-    client->Submit(std::move(record));
-}
-
 std::string PayCenterClient::ClientMadeFailure(std::string_view why) {
     Json reply = {{"info", ""}, {"status", 0}, {"error", {{"error_code", 0}, {"error_msg", why}}}};
     return JsonText(reply);
