@@ -22,6 +22,7 @@
 #include "platform/store/ProfileLocation.h"
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileSetup.h"
 #include "towers/RewardedAdGate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -111,8 +112,10 @@ std::unique_ptr<ProfileDatabase> OpenProfile(const LaunchOptions& options) {
     return ProfileDatabase::Open(file);
 }
 
-// --set KEY=VALUE, typed by the key catalogue, before the first frame.
+// --set KEY=VALUE, typed by the key catalogue, before the first frame. A fresh profile gets its
+// first-run values before them, so the menu finds it set up and the assignments stand.
 std::string ApplyAssignments(const LaunchOptions& options) {
+    if (!options.assignments.empty()) RunFirstRunBlock();
     for (const std::string& assignment : options.assignments)
         if (std::optional<std::string> refused = ApplyAssignment(assignment)) return "--set " + assignment + ": " + *refused;
     return "";

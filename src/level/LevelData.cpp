@@ -1,89 +1,105 @@
 #include "level/LevelData.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assets.h"
+#include "platform/templates/DataFile.h"
+#include "platform/templates/FieldReader.h"
 
 namespace holdout {
 namespace {
 
 using nlohmann::json;
 
-// Thrown only inside this file and caught in ParseLevel: it carries the field's path.
-struct FieldError {
-    std::string field;
-    std::string problem;
-};
+// Each check records its problem on the reader and gives nothing back; reading goes on, and the
+// first problem recorded is the one the level is refused for.
+std::string At(std::string_view key, std::size_t i) { return std::string(key) + "[" + std::to_string(i) + "]"; }
 
-[[noreturn]] void Fail(const std::string& field, const std::string& problem) { throw FieldError{field, problem}; }
-
-const json& Member(const json& obj, const std::string& key, const std::string& field) {
-    auto it = obj.find(key);
-    if (it == obj.end()) Fail(field, "missing");
-    return *it;
-}
-
-int Int(const json& v, const std::string& field, int min, int max) {
-    if (!v.is_number_integer()) Fail(field, "must be a whole number");
+std::optional<int> Int(FieldReader& f, const json& v, const std::string& field, int min, int max) {
+    if (!v.is_number_integer()) {
+        f.Fail(field, "must be a whole number");
+        return std::nullopt;
+    }
     long long n = v.get<long long>();
-    if (n < min || n > max) Fail(field, "must be between " + std::to_string(min) + " and " + std::to_string(max));
+    if (n < min || n > max) {
+        f.Fail(field, "must be between " + std::to_string(min) + " and " + std::to_string(max));
+        return std::nullopt;
+    }
     return static_cast<int>(n);
 }
 
-float Positive(const json& v, const std::string& field) {
-    if (!v.is_number()) Fail(field, "must be a number");
+std::optional<float> Positive(FieldReader& f, const json& v, const std::string& field) {
+    if (!v.is_number()) {
+        f.Fail(field, "must be a number");
+        return std::nullopt;
+    }
     double d = v.get<double>();
-    if (!(d > 0)) Fail(field, "must be greater than 0");
+    if (!(d > 0)) {
+        f.Fail(field, "must be greater than 0");
+        return std::nullopt;
+    }
     return static_cast<float>(d);
 }
 
-Vec2 Point(const json& v, const std::string& field) {
-    if (!v.is_array() || v.size() < 2 || v.size() > 3 || !v[0].is_number() || !v[1].is_number())
-        Fail(field, "must be [x, y] or [x, y, z]");
-    return {v[0].get<float>(), v[1].get<float>()};
+std::optional<Waypoint> Point(FieldReader& f, const json& v, const std::string& field) {
+    bool numbers = v.is_array() && v.size() >= 2 && v.size() <= 3;
+    for (std::size_t i = 0; numbers && i < v.size(); ++i) numbers = v[i].is_number();
+    if (!numbers) {
+        f.Fail(field, "must be [x, y] or [x, y, z]");
+        return std::nullopt;
+    }
+    return Waypoint{{v[0].get<float>(), v[1].get<float>()}, v.size() == 3 ? v[2].get<float>() : 0.0f};
 }
 
-const json& Array(const json& obj, const std::string& key, const std::string& field, std::size_t minSize) {
-    const json& a = Member(obj, key, field);
-    if (!a.is_array()) Fail(field, "must be a list");
-    if (a.size() < minSize) Fail(field, "needs at least " + std::to_string(minSize) + " entr" + (minSize == 1 ? "y" : "ies"));
-    return a;
+// The list `key` with at least `minSize` entries.
+const json* List(FieldReader& f, std::string_view key, std::size_t minSize) {
+    const json* a = f.Take(key);
+    if (!a) {
+        f.Fail(key, "missing");
+    } else if (!a->is_array()) {
+        f.Fail(key, "must be a list");
+    } else if (a->size() < minSize) {
+        f.Fail(key, "needs at least " + std::to_string(minSize) + " entr" + (minSize == 1 ? "y" : "ies"));
+    } else {
+        return a;
+    }
+    return nullptr;
 }
 
-std::array<int, 3> PerGrade(const json& obj, const std::string& key) {
-    const json& a = Array(obj, key, key, 3);
-    if (a.size() != 3) Fail(key, "needs exactly 3 entries (Easy, Medium, Hard)");
+std::array<int, 3> PerGrade(FieldReader& f, std::string_view key) {
     std::array<int, 3> out{};
-    for (std::size_t g = 0; g < 3; ++g) out[g] = Int(a[g], key + "[" + std::to_string(g) + "]", 1, 1000000);
+    const json* a = List(f, key, 3);
+    if (!a) return out;
+    if (a->size() != 3) f.Fail(key, "needs exactly 3 entries (Easy, Medium, Hard)");
+    for (std::size_t g = 0; g < 3 && g < a->size(); ++g) out[g] = Int(f, (*a)[g], At(key, g), 1, 1000000).value_or(0);
     return out;
 }
 
 std::string PathKey(int p) { return p == 0 ? "waypoints" : "waypoints" + std::to_string(p + 1); }
 
-void ReadPaths(const json& doc, LevelData& level) {
+void ReadPaths(FieldReader& f, LevelData& level) {
     for (int p = 0; p < LevelData::kMaxPaths; ++p) {
         std::string key = PathKey(p);
-        if (!doc.contains(key)) break;
-        const json& a = Array(doc, key, key, 2);
+        if (p > 0 && !f.Has(key)) break;
+        const json* a = List(f, key, 2);
+        if (!a) break;
         std::vector<Waypoint> path;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            std::string field = key + "[" + std::to_string(i) + "]";
-            Waypoint w{Point(a[i], field), a[i].size() == 3 ? a[i][2].get<float>() : 0.0f};
-            path.push_back(w);
-        }
+        for (std::size_t i = 0; i < a->size(); ++i)
+            if (std::optional<Waypoint> w = Point(f, (*a)[i], At(key, i))) path.push_back(*w);
         level.paths.push_back(std::move(path));
     }
-    if (level.paths.empty()) Fail("waypoints", "missing");
 }
 
 // A selector may only name a path the level has.
-void CheckSelector(int selector, std::size_t paths, const std::string& field) {
+void CheckSelector(FieldReader& f, int selector, std::size_t paths, const std::string& field) {
     auto need = [&](std::size_t n) {
-        if (paths < n) Fail(field, "selector " + std::to_string(selector) + " needs " + std::to_string(n) + " paths, the level has " + std::to_string(paths));
+        if (paths < n)
+            f.Fail(field, "selector " + std::to_string(selector) + " needs " + std::to_string(n) + " paths, the level has " +
+                              std::to_string(paths));
     };
     switch (selector) {
         case 1: need(1); break;
@@ -95,84 +111,79 @@ void CheckSelector(int selector, std::size_t paths, const std::string& field) {
     }
 }
 
-WaveData ReadWave(const json& w, const std::string& field, std::size_t paths) {
-    if (!w.is_object()) Fail(field, "must be an object");
+void ReadSlot(FieldReader& w, std::size_t s, std::size_t paths, WaveData& wave) {
+    const json& name = (*w.Take("enemyTemplate"))[s];
+    if (!name.is_string() || name.get<std::string>().empty()) w.Fail(At("enemyTemplate", s), "must be a template name");
+    wave.enemyTemplate.push_back(name.is_string() ? name.get<std::string>() : "");
+    wave.spawnInterval.push_back(Positive(w, (*w.Take("spawnInterval"))[s], At("spawnInterval", s)).value_or(0));
+    wave.maxEnemies.push_back(Int(w, (*w.Take("maxEnemies"))[s], At("maxEnemies", s), 0, 10000).value_or(0));
+    std::optional<int> selector = Int(w, (*w.Take("numberWave"))[s], At("numberWave", s), 0, 99);
+    if (selector) CheckSelector(w, *selector, paths, At("numberWave", s));
+    wave.numberWave.push_back(selector.value_or(0));
+}
+
+WaveData ReadWave(FieldReader& w, std::size_t paths) {
     WaveData wave;
-    const json& templates = Array(w, "enemyTemplate", field + ".enemyTemplate", 1);
-    std::size_t n = templates.size();
-    for (const char* key : {"spawnInterval", "maxEnemies", "numberWave"})
-        if (Array(w, key, field + "." + key, 1).size() != n)
-            Fail(field + "." + key, "needs one entry per slot (" + std::to_string(n) + ")");
-    for (std::size_t s = 0; s < n; ++s) {
-        std::string at = "[" + std::to_string(s) + "]";
-        if (!templates[s].is_string() || templates[s].get<std::string>().empty()) Fail(field + ".enemyTemplate" + at, "must be a template name");
-        wave.enemyTemplate.push_back(templates[s].get<std::string>());
-        wave.spawnInterval.push_back(Positive(w["spawnInterval"][s], field + ".spawnInterval" + at));
-        wave.maxEnemies.push_back(Int(w["maxEnemies"][s], field + ".maxEnemies" + at, 0, 10000));
-        int selector = Int(w["numberWave"][s], field + ".numberWave" + at, 0, 99);
-        CheckSelector(selector, paths, field + ".numberWave" + at);
-        wave.numberWave.push_back(selector);
+    const json* templates = List(w, "enemyTemplate", 1);
+    if (!templates) return wave;
+    std::size_t n = templates->size();
+    bool slotsAgree = true;
+    for (const char* key : {"spawnInterval", "maxEnemies", "numberWave"}) {
+        const json* list = List(w, key, 1);
+        if (list && list->size() != n) w.Fail(key, "needs one entry per slot (" + std::to_string(n) + ")");
+        slotsAgree = slotsAgree && list && list->size() == n;
     }
+    if (!slotsAgree) return wave;
+    for (std::size_t s = 0; s < n; ++s) ReadSlot(w, s, paths, wave);
     return wave;
 }
 
-bool Flag(const json& doc, const std::string& key) {
-    if (!doc.contains(key)) return false;
-    if (!doc[key].is_boolean()) Fail(key, "must be true or false");
-    return doc[key].get<bool>();
+void ReadWaves(FieldReader& f, LevelData& level) {
+    if (!List(f, "waves", 1)) return;
+    f.ReadRecords("waves", [&level](FieldReader& w) { level.waves.push_back(ReadWave(w, level.paths.size())); });
 }
 
-std::string Text(const json& doc, const std::string& key) {
-    if (!doc.contains(key)) return "";
-    if (!doc[key].is_string()) Fail(key, "must be a text");
-    return doc[key].get<std::string>();
-}
-
-LevelData ReadLevel(const json& doc) {
-    if (!doc.is_object()) Fail("(top)", "must be an object");
+LevelData ReadLevel(FieldReader& f) {
     LevelData level;
-    level.scenesValue = Int(Member(doc, "scenesValue", "scenesValue"), "scenesValue", 1, 20);
-    level.MONEYLevel = PerGrade(doc, "MONEYLevel");
-    level.HeathLevel = PerGrade(doc, "HeathLevel");
-    ReadPaths(doc, level);
-    const json& slots = Array(doc, "slots", "slots", 1);
-    for (std::size_t i = 0; i < slots.size(); ++i) level.slots.push_back(Point(slots[i], "slots[" + std::to_string(i) + "]"));
-    const json& waves = Array(doc, "waves", "waves", 1);
-    for (std::size_t i = 0; i < waves.size(); ++i) level.waves.push_back(ReadWave(waves[i], "waves[" + std::to_string(i) + "]", level.paths.size()));
-    if (doc.contains("timeBetweenWaves")) level.timeBetweenWaves = Int(doc["timeBetweenWaves"], "timeBetweenWaves", 1, 600);
-    if (doc.contains("timeUp")) level.timeUp = Positive(doc["timeUp"], "timeUp");
-    level.KilledText = Flag(doc, "KilledText");
-    level.GridMap = Flag(doc, "GridMap");
-    level.music = Text(doc, "music");
-    level.title = Text(doc, "title");
+    if (const json* number = f.Take("scenesValue"))
+        level.scenesValue = Int(f, *number, "scenesValue", 1, 20).value_or(0);
+    else
+        f.Fail("scenesValue", "missing");
+    level.MONEYLevel = PerGrade(f, "MONEYLevel");
+    level.HeathLevel = PerGrade(f, "HeathLevel");
+    ReadPaths(f, level);
+    if (const json* slots = List(f, "slots", 1))
+        for (std::size_t i = 0; i < slots->size(); ++i)
+            if (std::optional<Waypoint> slot = Point(f, (*slots)[i], At("slots", i))) level.slots.push_back(slot->position);
+    ReadWaves(f, level);
+    if (const json* between = f.Take("timeBetweenWaves"))
+        level.timeBetweenWaves = Int(f, *between, "timeBetweenWaves", 1, 600).value_or(level.timeBetweenWaves);
+    if (const json* timeUp = f.Take("timeUp")) level.timeUp = Positive(f, *timeUp, "timeUp");
+    f.Read("KilledText", level.KilledText);
+    f.Read("GridMap", level.GridMap);
+    f.Read("music", level.music);
+    f.Read("title", level.title);
     return level;
 }
+
+LevelLoad Refused(const std::vector<DataError>& errors) { return {{}, errors.front().Describe()}; }
 
 }  // namespace
 
 LevelLoad ParseLevel(const std::string& jsonText, const std::string& fileName) {
-    LevelLoad result;
-    json doc = json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) {
-        result.error = fileName + ": not valid JSON";
-        return result;
-    }
-    try {
-        result.level = ReadLevel(doc);
-    } catch (const FieldError& e) {
-        result.error = fileName + ": " + e.field + ": " + e.problem;
-    } catch (const json::exception& e) {
-        result.error = fileName + ": " + e.what();
-    }
-    return result;
+    std::vector<DataError> errors;
+    std::shared_ptr<const json> document = ParseDataObject(jsonText, fileName, errors);
+    if (!document) return Refused(errors);
+    FieldReader fields(*document, fileName, "", errors);
+    LevelLoad result{ReadLevel(fields), ""};
+    fields.RejectUnread();
+    return errors.empty() ? result : Refused(errors);
 }
 
 LevelLoad LoadLevel(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return {{}, path + ": cannot be read"};
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseLevel(text.str(), path);
+    std::vector<DataError> errors;
+    std::optional<std::string> text = ReadDataFile(path, errors);
+    return text ? ParseLevel(*text, path) : Refused(errors);
 }
 
 std::string LevelFilePath(int levelNumber) {

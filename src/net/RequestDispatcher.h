@@ -2,8 +2,8 @@
 // What the game-server and pay-center clients share: at most one request per API path in
 // flight, a wait before each send, the waiting indicator while a request is out, and retries
 // while attempts remain. `Derived` supplies the class-wide `uniqueAPIs`, and for its record type
-// `BuildWebRequest`, `HandleReply` (true when handled), `MayRetry`, `SendDelay` and the
-// indicator's `ShowWait` / `HideWait`.
+// `MaySend`, `BuildWebRequest`, `HandleReply` (true when handled), `MayRetry`, `SendDelay` and
+// the indicator's `ShowWait` / `HideWait`.
 //
 // Waits are on the real-time clock: a paused or sped-up game must not stall or hurry a payment.
 
@@ -12,29 +12,18 @@
 #include <utility>
 
 #include "common/SceneSingleton.h"
-#include "net/FormBody.h"
 #include "platform/core/Routine.h"
 #include "platform/http/HttpClient.h"
 
 namespace holdout {
 
-// A form POST as the HTTP client sends it: multipart when the form has a file part.
-inline WebRequest FormPost(std::string url, FormBody form) {
-    WebRequest request = WebRequest::Post(std::move(url));
-    request.fields = std::move(form.fields);
-    if (form.file) request.file = FilePart{.data = std::move(*form.file)};
-    return request;
-}
-
-inline WebRequest JsonPost(std::string url, std::string body) {
-    WebRequest request = WebRequest::Post(std::move(url));
-    request.rawBody = std::move(body);
-    request.rawContentType = "application/json";
-    return request;
-}
-
 template <class Derived, class Record>
 class RequestDispatcher : public SceneSingleton<Derived> {
+public:
+    // Hand a record over; it is dropped unsent when no client exists or MaySend refuses it.
+    static void Post(std::unique_ptr<Record> record) { Enter(std::move(record), false); }
+    static void Get(std::unique_ptr<Record> record) { Enter(std::move(record), true); }
+
 protected:
     using Shared = std::shared_ptr<Record>;
 
@@ -46,6 +35,13 @@ protected:
 
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
+
+    static void Enter(std::unique_ptr<Record> record, bool asGet) {
+        Derived* client = Derived::Instance();
+        if (!record || !client || !Derived::MaySend(*record)) return;
+        if (asGet) record->isGet = true;
+        client->Submit(std::move(record));
+    }
 
     Routine SendRoutine(Shared record) {
         float delay = Derived::SendDelay(*record);

@@ -67,6 +67,14 @@ TEST_F(CommandLine, SetWritesTypedKeysThatPrintProfileShows) {
     EXPECT_EQ(profile["Machine1Damage"], 1.25);
 }
 
+TEST_F(CommandLine, SetWinsOverTheFirstRunValuesOfAFreshProfile) {
+    ProcessResult run = Holdout("--headless --profile " + Path("new.db") + " --set Money=4321 --frames 5 --dump " + Path("d.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    nlohmann::json dump = nlohmann::json::parse(std::ifstream(Path("d.json")));
+    EXPECT_EQ(dump["profile"]["Money"], 4321);
+    EXPECT_EQ(dump["profile"]["NumberGun"], "10000") << "what --set leaves alone keeps its first-run value";
+}
+
 TEST_F(CommandLine, FailuresExitNonZeroWithAClearMessage) {
     struct Case {
         std::string args;

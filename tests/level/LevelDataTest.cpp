@@ -63,6 +63,8 @@ TEST(LevelData, BadFilesNameFileAndField) {
         {"/timeBetweenWaves", 0, "timeBetweenWaves: must be between 1 and 600"},
         {"/timeUp", -3, "timeUp: must be greater than 0"},
         {"/GridMap", "yes", "GridMap: must be true or false"},
+        {"/waypoints/0", json::array({1, 2, "deep"}), "waypoints[0]: must be [x, y] or [x, y, z]"},
+        {"/waves/0", 3, "waves[0]: must be an object"},
     };
     for (const Case& c : cases) {
         json doc = GoodLevel();
@@ -72,10 +74,32 @@ TEST(LevelData, BadFilesNameFileAndField) {
         } else {
             doc[ptr] = c.value;
         }
-        EXPECT_EQ(ParseLevel(doc.dump(), "level04.json").error, std::string("level04.json: ") + c.error) << c.pointer;
+        std::string expected = std::string("level04.json: ") + c.error;
+        EXPECT_EQ(ParseLevel(doc.dump(), "level04.json").error.substr(0, expected.size()), expected) << c.pointer;
     }
-    EXPECT_EQ(ParseLevel("{oops", "level04.json").error, "level04.json: not valid JSON");
+    EXPECT_EQ(ParseLevel("{oops", "level04.json").error.rfind("level04.json: is not valid JSON", 0), 0u);
+    EXPECT_EQ(ParseLevel("[1]", "level04.json").error, "level04.json: must hold one JSON object");
     EXPECT_EQ(LoadLevel("/nonexistent/level.json").error, "/nonexistent/level.json: cannot be read");
+}
+
+// A misspelt key would otherwise leave its field at the default: an untimed level, no kill count.
+TEST(LevelData, UnknownKeysAreRefusedWithFileAndKey) {
+    struct Case {
+        const char* pointer;  // where the stray key goes
+        const char* key;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "timeup", "level04.json: timeup: unknown field"},
+        {"", "Killedtext", "level04.json: Killedtext: unknown field"},
+        {"", "waypoints4", "level04.json: waypoints4: unknown field"},  // no waypoints3 before it
+        {"/waves/0", "maxEnemy", "level04.json: waves[0].maxEnemy: unknown field"},
+    };
+    for (const Case& c : cases) {
+        json doc = GoodLevel();
+        doc[json::json_pointer(c.pointer)][c.key] = 60;
+        EXPECT_EQ(ParseLevel(doc.dump(), "level04.json").error, c.error) << c.key;
+    }
 }
 
 }  // namespace

@@ -54,11 +54,13 @@ TEST_F(Range, AListGoneBeforeItsEnemiesIsNeverCalledBack) {
     GameObject& enemy = SpawnEnemyOn("1Enemy", Path({{0, 0}, {0.5f, 0}}));
     Frames(2);
     ASSERT_EQ(probe->list.size(), 1u);
+    const Event<GameObject&>& notifier = enemy.GetComponent<EnemyDestructionDelegate>()->enemyDelegate;
+    ASSERT_FALSE(notifier.Empty());
     Destroy(probe->gameObject());  // the list goes first; the enemy's notifier must not call it
     Frame();
+    EXPECT_TRUE(notifier.Empty()) << "the list took its handler with it";
     Pool::Current().Release(enemy);
     Frame();
-    SUCCEED();
 }
 
 // Enemies leave from anywhere in the list; the others keep their order of entry, a returning one

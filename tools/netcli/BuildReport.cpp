@@ -19,29 +19,21 @@ Json Report(const char* method, const std::string& url, const char* contentType,
     return report;
 }
 
-// A form as the HTTP client would send it; a file part turns it into multipart, shown by size.
-Json FormReport(const std::string& url, const FormBody& form) {
-    if (!form.file) return Report("POST", url, kFormType, form.UrlEncoded());
-    Json report = Report("POST", url, "multipart/form-data", "");
-    report["body"] = {{"fields", form.fields}, {"file", std::to_string(form.file->size()) + " bytes"}};
+// The request as the HTTP client gets it; a file part turns a form into multipart, shown by size.
+Json WireReport(const WebRequest& request) {
+    if (request.method == WebRequest::Method::Get) return Report("GET", request.url, nullptr, "");
+    if (request.rawBody) return Report("POST", request.url, kJsonType, *request.rawBody);
+    if (!request.file) return Report("POST", request.url, kFormType, FormBody{request.fields, std::nullopt}.UrlEncoded());
+    Json report = Report("POST", request.url, "multipart/form-data", "");
+    report["body"] = {{"fields", request.fields}, {"file", std::to_string(request.file->data.size()) + " bytes"}};
     return report;
-}
-
-// The three wire forms every record has; `rawBody` gives its JSON POST body.
-template <class Request, class RawBody>
-Json WireReport(Request& request, const std::string& url, RawBody rawBody) {
-    if (request.isGet) return Report("GET", url + "?" + request.GenGetParams(), nullptr, "");
-    if (request.useRawData) return Report("POST", url, kJsonType, rawBody());
-    FormBody form;
-    request.SetRequestFields(form);
-    return FormReport(url, form);
 }
 
 }  // namespace
 
 Json BuildGameServerReport(HttpRequest& request) {
     std::string url = ServerSettings::Config().payCenterUrl + "/api/" + request.api;
-    Json report = WireReport(request, url, [&] { return ToText(request.GenRawBody()); });
+    Json report = WireReport(ToWebRequest(request, url));
     if (!request.encryptSignatured.empty()) report["envelopeSignature"] = request.encryptSignatured;
     report["signature"] = request.signatured;
     return report;
@@ -49,7 +41,7 @@ Json BuildGameServerReport(HttpRequest& request) {
 
 Json BuildPayCenterReport(PayCenterRequest& request) {
     std::string url = ServerSettings::Config().payCenterUrl + "/api/v1/" + request.api;
-    Json report = WireReport(request, url, [&] { return request.GenPostJsonData(); });
+    Json report = WireReport(ToWebRequest(request, url));
     report["signature"] = request.signature;
     return report;
 }

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "net/gameserver/GameServerClient.h"
+#include "net/gameserver/HttpRespCode.h"
 #include "net/gameserver/Response.h"
+#include "net/gameserver/ResponseParser.h"
 #include "net/paycenter/GetMerchantResponse.h"
 #include "net/paycenter/LaunchApplePayResponse.h"
 #include "net/paycenter/LaunchCreditCardResponse.h"
@@ -69,14 +71,32 @@ std::string Pretty(const std::string& replyText) {
                                                                  Json::error_handler_t::replace);
 }
 
-// The pay center's reply mapped onto the record its path answers with.
+// The pay center's reply mapped onto the record its path answers with; a path no message owns
+// has no record, and its reply is shown as it came.
 std::string ParsedPayCenterReply(const std::string& api, const std::string& text) {
     if (api == "payments/paypal") return Pretty<LaunchPaypalResponse>(text);
     if (api == "payments/credit_card") return Pretty<LaunchCreditCardResponse>(text);
     if (api == "payments/apple_pay") return Pretty<LaunchApplePayResponse>(text);
     if (api == "pay/merchant") return Pretty<GetMerchantResponse>(text);
     if (api == "client/orders/query") return Pretty<QueryOrderResponse>(text);
-    return Pretty<PayCenterResponse>(text);
+    return text;
+}
+
+std::string PrettyResponse(const Response& reply) {
+    return reply.ToJsonValue().dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+// A charge-server path no message owns has no reply record: its parser keeps the text as it came
+// and hands the dispatcher a delivered reply, whatever the text says, so it is never retried.
+std::shared_ptr<std::optional<std::string>> KeepRepliesAsTheyCame(const std::string& api) {
+    auto kept = std::make_shared<std::optional<std::string>>();
+    ResponseParser::Register(api, [kept](std::string_view, std::string_view text) {
+        *kept = std::string(text);
+        auto response = std::make_unique<Response>();
+        response->code = HttpRespCode::Succ;
+        return response;
+    });
+    return kept;
 }
 
 // Hands the record to the client's dispatcher, runs frames until the dispatcher lets go of it,
@@ -101,8 +121,10 @@ int SendWith(std::unique_ptr<Record> request, float delay, ToJson toJson) {
 
 int SendGameServer(const CommandLine&, std::unique_ptr<HttpRequest> request) {
     float delay = request->delayReq;
-    return SendWith<GameServerClient>(std::move(request), delay, [](const Response& reply) {
-        return reply.ToJsonValue().dump(2, ' ', false, Json::error_handler_t::replace);
+    if (ResponseParser::IsRegistered(request->api)) return SendWith<GameServerClient>(std::move(request), delay, PrettyResponse);
+    auto kept = KeepRepliesAsTheyCame(request->api);
+    return SendWith<GameServerClient>(std::move(request), delay, [kept](const Response& reply) {
+        return kept->value_or(PrettyResponse(reply));  // a reply the client made itself has no text
     });
 }
 

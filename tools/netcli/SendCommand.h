@@ -1,6 +1,7 @@
 #pragma once
 // `send`: hands the built record to the game's own dispatcher and prints the parsed reply as
-// JSON. The dispatchers live with the HTTP client; this is where they plug in.
+// JSON, or the reply as it came when no message owns the path. The dispatchers live with the HTTP
+// client; this is where they plug in.
 
 #include <memory>
 

@@ -2,14 +2,17 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "net/config/LoopbackUrl.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Aes.h"
+#include "platform/templates/DataFile.h"
+#include "platform/templates/FieldReader.h"
 
 namespace holdout {
 namespace {
@@ -33,12 +36,6 @@ constexpr Field kFields[] = {
     {"serverEmail", &ServerConfig::serverEmail},
 };
 
-const Field* FindField(const std::string& name) {
-    for (const Field& f : kFields)
-        if (name == f.name) return &f;
-    return nullptr;
-}
-
 std::optional<bool> ParseBool(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (text == "true" || text == "1" || text == "yes") return true;
@@ -46,32 +43,18 @@ std::optional<bool> ParseBool(std::string text) {
     return std::nullopt;
 }
 
-// Sets one field from its JSON member; "" or the reason it was refused.
-std::string ReadMember(ServerConfig& config, const Field& field, const nlohmann::json& value) {
-    if (auto text = std::get_if<std::string ServerConfig::*>(&field.member)) {
-        if (!value.is_string()) return std::string("field \"") + field.name + "\" must be a string";
-        config.**text = value.get<std::string>();
-    } else {
-        if (!value.is_boolean()) return std::string("field \"") + field.name + "\" must be true or false";
-        config.*std::get<bool ServerConfig::*>(field.member) = value.get<bool>();
-    }
-    return "";
-}
-
+// "" or the first problem of the file; no problem quotes a value, as the file holds the secrets.
 std::string ReadFile(const std::string& path, ServerConfig& config) {
-    std::ifstream in(path);
-    if (!in) return "cannot read the settings file " + path;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return "settings file " + path + " is not a JSON object";
-    for (auto& [name, value] : doc.items()) {
-        const Field* field = FindField(name);
-        if (!field) {
-            Log::Warning("settings file " + path + ": unknown field \"" + name + "\" ignored");
-            continue;
-        }
-        if (std::string error = ReadMember(config, *field, value); !error.empty()) return "settings file " + path + ": " + error;
+    std::vector<DataError> errors;
+    std::optional<std::string> text = ReadDataFile(path, errors);
+    if (std::shared_ptr<const nlohmann::json> document = text ? ParseDataObject(*text, path, errors, false) : nullptr) {
+        FieldReader fields(*document, path, "", errors);
+        fields.HideValues();
+        for (const Field& field : kFields)
+            std::visit([&](auto member) { fields.Read(field.name, config.*member); }, field.member);
+        fields.RejectUnread();
     }
-    return "";
+    return errors.empty() ? "" : "settings file " + errors.front().Describe();
 }
 
 }  // namespace

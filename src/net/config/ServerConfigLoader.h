@@ -1,7 +1,8 @@
 #pragma once
 // Reads the server configuration: a JSON settings file whose members are ServerConfig's field
 // names, then environment overrides HOLDOUT_<FIELD_IN_UPPER_SNAKE> (HOLDOUT_AUTH_KEY, ...), then
-// checks it. A refusal names the field and the source but never shows a secret's value.
+// checks it. A member the configuration does not have is refused, so a misspelt switch does not
+// quietly keep its default. A refusal names the field and the source but never shows a secret's value.
 
 #include <functional>
 #include <optional>

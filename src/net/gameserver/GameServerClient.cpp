@@ -48,36 +48,12 @@ void GameServerClient::Start() {
     GSAPIURL = ServerSettings::Config().payCenterUrl + "/api";
 }
 
-void GameServerClient::Post(std::unique_ptr<HttpRequest> record) {
-    Enter(std::move(record), false);
-}
-void GameServerClient::Get(std::unique_ptr<HttpRequest> record) {
-    Enter(std::move(record), true);
-}
-
-void GameServerClient::Enter(std::unique_ptr<HttpRequest> record, bool asGet) {
-    GameServerClient* client = Instance();
-    if (!record || !record->doWithNoToken || !client) return;
-    if (asGet) record->isGet = true;
-    client->Submit(std::move(record));
-}
-
 void GameServerClient::SendClientLogError(std::string_view text, int /*type*/) {
     DebugLog::LogWarning(text);
 }
 
 WebRequest GameServerClient::BuildWebRequest(HttpRequest& record) const {
-    std::string url = GSAPIURL + "/" + record.api;
-    WebRequest request;
-    if (record.isGet) {
-        request = WebRequest::Get(url + "?" + record.GenGetParams());
-    } else if (record.useRawData) {
-        request = JsonPost(url, ToText(record.GenRawBody()));
-    } else {
-        FormBody form;
-        record.SetRequestFields(form);
-        request = FormPost(url, std::move(form));
-    }
+    WebRequest request = ToWebRequest(record, GSAPIURL + "/" + record.api);
     request.headers = headers;
     return request;
 }

@@ -21,10 +21,6 @@ class GameServerClient final : public RequestDispatcher<GameServerClient, HttpRe
 public:
     void Start() override;
 
-    // Hand a record over; it is dropped unsent when `doWithNoToken` is false or no client exists.
-    static void Post(std::unique_ptr<HttpRequest> record);
-    static void Get(std::unique_ptr<HttpRequest> record);
-
     static void SendClientLogError(std::string_view text, int type);
 
     static inline std::set<std::string> uniqueAPIs;  // paths with a request in flight
@@ -40,7 +36,8 @@ protected:
 private:
     friend class RequestDispatcher<GameServerClient, HttpRequest>;
 
-    static void Enter(std::unique_ptr<HttpRequest> record, bool asGet);
+    // A record with `doWithNoToken` false is dropped unsent.
+    static bool MaySend(const HttpRequest& record) { return record.doWithNoToken; }
     WebRequest BuildWebRequest(HttpRequest& record) const;
     bool HandleReply(HttpRequest& record, const WebResult& result);
     static std::unique_ptr<Response> ParseBody(HttpRequest& record, std::string& text);

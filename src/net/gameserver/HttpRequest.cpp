@@ -24,7 +24,8 @@ std::string RequestLogLine(std::string_view api, std::string_view tail) {
 
 }  // namespace
 
-HttpRequest::HttpRequest(ResultCallback onResult) : OnResult(std::move(onResult)) {}
+HttpRequest::HttpRequest(ResultCallback onResult)
+    : SignedRequest("HttpRequest GenPostData 错误"), OnResult(std::move(onResult)) {}
 
 void HttpRequest::UseGZipCompress() {
     zip = true;
@@ -87,11 +88,11 @@ std::string HttpRequest::EncryptSignatureInput(std::string_view encrypted, std::
     return input.append(encrypted).append("&timestamp=").append(std::to_string(timestamp)).append(authKey);
 }
 
-void HttpRequest::GenSignature() {
-    Params.SortByKey();
+const std::string& HttpRequest::SignSorted() {
     signature = SignatureInput(Params, isGet, ServerSettings::Config().authKey);
     signatured = Sha1Hex(signature);
     if (needLog >= 1) DebugLog::Log(RequestLogLine(api, DebugLog::End));
+    return signatured;
 }
 
 std::string HttpRequest::Hash(std::string_view text) {
@@ -100,30 +101,8 @@ std::string HttpRequest::Hash(std::string_view text) {
     return hex;
 }
 
-void HttpRequest::SetRequestFields(FormBody& form) {
-    AutoTimestampParam();
-    Params.AppendFormFields(form, "HttpRequest WWWForm 错误", api);
+void HttpRequest::AddFormParts(FormBody& form) const {
     if (fileData) form.file = *fileData;
-    GenSignature();
-    form.Add(std::string(SignatureName), signatured);
-}
-
-std::string HttpRequest::GenPostJsonData() {
-    AutoTimestampParam();
-    Json body = Json::object();
-    Params.ForEachSendable("HttpRequest GenPostData 错误", api,
-                           [&](const std::string& key, const ParamValue& value) { body[key] = ParamText(value); });
-    GenSignature();
-    body[std::string(SignatureName)] = signatured;
-    return JsonText(body);
-}
-
-Bytes HttpRequest::GenPostByteData() { return ToBytes(GenPostJsonData()); }
-
-std::string HttpRequest::GenGetParams() {
-    AutoTimestampParam();
-    GenSignature();
-    return Params.QueryWithSignature(signatured);
 }
 
 std::string HttpRequest::GenEncryptSignature(std::string_view encrypted, std::int32_t timestamp) {

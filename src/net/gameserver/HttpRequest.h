@@ -1,9 +1,10 @@
 #pragma once
 // One call to the game's charge server: the API path, the ordered parameters, the callback and
-// the transport settings, plus what turns it into bytes: the timestamp, the SHA-1 signature over
-// the sorted parameters and the auth key, the three body forms and the encrypted envelope.
-// Messages derive from it and set `api` and their parameters in their constructors. The
-// dispatcher owns a record from the moment it is handed over until its last reply.
+// the transport settings. Of the bytes it becomes, it supplies the timestamp, the SHA-1 signature
+// over the sorted parameters and the auth key, a JSON body of texts and the encrypted envelope;
+// the body forms themselves are SignedRequest's. Messages derive from it and set `api` and their
+// parameters in their constructors. The dispatcher owns a record from the moment it is handed
+// over until its last reply.
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/FormBody.h"
-#include "net/RequestParams.h"
+#include "net/SignedRequest.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/crypto/Bytes.h"
 
@@ -20,20 +20,15 @@ namespace holdout {
 
 class Response;
 
-class HttpRequest {
+class HttpRequest : public SignedRequest {
 public:
     using ResultCallback = std::function<void(const Response&)>;
 
-    static constexpr std::string_view SignatureName = "signature";
     static constexpr int defTimeOut = 15;        // seconds
     static constexpr int userLoginTimeOut = 30;  // seconds
 
     explicit HttpRequest(ResultCallback onResult = {});
-    HttpRequest(const HttpRequest&) = delete;
-    HttpRequest& operator=(const HttpRequest&) = delete;
-    virtual ~HttpRequest() = default;
 
-    void AddParam(std::string key, ParamValue value) { Params.Add(std::move(key), std::move(value)); }
     void AddFile(Bytes bytes) { fileData = std::move(bytes); }
     // Asks the server to compress its reply.
     void UseGZipCompress();
@@ -44,10 +39,9 @@ public:
     static const std::string& Timezone();
     static const std::string& crackTimezone() { return Timezone(); }
 
-    void AutoTimestampParam();
+    // Adds "timestamp" when absent; refreshes it only with `updateTimestamp`.
+    void AutoTimestampParam() override;
     std::int32_t GetParamTimeStamp() const;
-    // Sorts Params, signs them with the auth key; result in `signatured`.
-    void GenSignature();
     // The signature input of parameters already sorted by key, under `authKey`. GenSignature
     // signs this text; the payment sandbox checks what arrives with it.
     static std::string SignatureInput(const RequestParams& sorted, bool isGet, std::string_view authKey);
@@ -56,26 +50,15 @@ public:
     // SHA-1 of the UTF-8 text as 40 upper-case hex digits.
     static std::string Hash(std::string_view text);
 
-    // The form body (default for POST): fields in list order, the file part, "signature" last.
-    void SetRequestFields(FormBody& form);
-    // The signed JSON body: every value a JSON string, "signature" last, compact.
-    std::string GenPostJsonData();
-    Bytes GenPostByteData();
-    // The query after "?": "signature=<sig>" first, then the sorted parameters.
-    std::string GenGetParams();
     // {"encrypted":..., "timestamp":N, "signature":...} around the signed JSON body.
     std::string GenEncryptEnvelope();
     // The signature of an envelope; result in `encryptSignatured`.
     std::string GenEncryptSignature(std::string_view encrypted, std::int32_t timestamp);
     // The body of a JSON POST: the envelope when encryption is switched on in configuration and
     // asked for by the record, otherwise the plain signed JSON.
-    Bytes GenRawBody();
+    Bytes GenRawBody() override;
 
     ResultCallback OnResult;
-    std::string api;
-    bool isGet = false;
-    std::string postContentType;  // not read by the client
-    bool useRawData = false;
     float delayReq = 0;      // seconds before each send
     int repeat = 1;          // attempts left
     float repeatSpace = 1;   // seconds before a retry
@@ -84,7 +67,6 @@ public:
     std::string failDesc = "fail";      // caller bookkeeping
     std::function<void()> OnFailedOK;   // caller bookkeeping
     int needLog = 2;  // 1 or more: log the signing step and the reply text
-    RequestParams Params;
     std::optional<Bytes> fileData;
     std::string signature;          // last signature input: holds the auth key, never logged
     std::string signatured;         // last signature, 40 lower-case hex digits
@@ -106,6 +88,14 @@ public:
     static inline std::string crackCommon;  // put in front of the language name
     // The device's language name ("English"); the platform layer sets it at start-up.
     static inline std::string systemLanguage = "English";
+
+protected:
+    // Sets `signature` and `signatured`.
+    const std::string& SignSorted() override;
+    // Every value a JSON string.
+    Json JsonValue(const ParamValue& value) const override { return ParamText(value); }
+    // The file part.
+    void AddFormParts(FormBody& form) const override;
 };
 
 }  // namespace holdout

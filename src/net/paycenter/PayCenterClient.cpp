@@ -21,32 +21,13 @@ void PayCenterClient::Start() {
     APIURL = ServerSettings::Config().payCenterUrl + "/api/" + std::string(APIVersion);
 }
 
-void PayCenterClient::Post(std::unique_ptr<PayCenterRequest> record) {
-    Enter(std::move(record), false);
-}
-void PayCenterClient::Get(std::unique_ptr<PayCenterRequest> record) {
-    Enter(std::move(record), true);
-}
-
-void PayCenterClient::Enter(std::unique_ptr<PayCenterRequest> record, bool asGet) {
-    PayCenterClient* client = Instance();
-    if (!record || !client) return;
-    if (asGet) record->isGet = true;
-    client->Submit(std::move(record));
-}
-
 std::string PayCenterClient::ClientMadeFailure(std::string_view why) {
     Json reply = {{"info", ""}, {"status", 0}, {"error", {{"error_code", 0}, {"error_msg", why}}}};
     return JsonText(reply);
 }
 
 WebRequest PayCenterClient::BuildWebRequest(PayCenterRequest& record) const {
-    std::string url = APIURL + "/" + record.api;
-    if (record.isGet) return WebRequest::Get(url + "?" + record.GenGetParams());
-    if (record.useRawData) return JsonPost(url, ToText(record.GenPostByteData()));
-    FormBody form;
-    record.SetRequestFields(form);
-    return FormPost(url, std::move(form));
+    return ToWebRequest(record, APIURL + "/" + record.api);
 }
 
 bool PayCenterClient::HandleReply(PayCenterRequest& record, const WebResult& result) {

@@ -22,10 +22,6 @@ public:
 
     void Start() override;
 
-    // Hand a record over; nothing happens when no client exists.
-    static void Post(std::unique_ptr<PayCenterRequest> record);
-    static void Get(std::unique_ptr<PayCenterRequest> record);
-
     // {"info":"","status":0,"error":{"error_code":0,"error_msg":<why>}}
     static std::string ClientMadeFailure(std::string_view why);
 
@@ -38,7 +34,7 @@ protected:
 private:
     friend class RequestDispatcher<PayCenterClient, PayCenterRequest>;
 
-    static void Enter(std::unique_ptr<PayCenterRequest> record, bool asGet);
+    static bool MaySend(const PayCenterRequest&) { return true; }
     WebRequest BuildWebRequest(PayCenterRequest& record) const;
     bool HandleReply(PayCenterRequest& record, const WebResult& result);
     static bool MayRetry(const PayCenterRequest& record) { return record.repeat >= 1; }

@@ -12,11 +12,8 @@
 #include "platform/crypto/Digest.h"
 
 namespace holdout {
-namespace {
 
-constexpr std::string_view kLogPrefix = "HttpRequest WWWForm 错误";
-
-Json TypedJson(const ParamValue& value) {
+Json PayCenterRequest::JsonValue(const ParamValue& value) const {
     struct Visitor {
         Json operator()(std::monostate) const { return nullptr; }
         Json operator()(const std::string& s) const { return s; }
@@ -27,9 +24,8 @@ Json TypedJson(const ParamValue& value) {
     return std::visit(Visitor{}, value);
 }
 
-}  // namespace
-
-PayCenterRequest::PayCenterRequest(ResultCallback onResult) : OnResult(std::move(onResult)) {
+PayCenterRequest::PayCenterRequest(ResultCallback onResult)
+    : SignedRequest("PayCenterRequest GenPostData 错误"), OnResult(std::move(onResult)) {
     AddParam("nonce", CreateNoncestr());
     AddParam("app_key", ServerSettings::Config().payCenterAppKey);
     AddParam("app_user_id", static_cast<std::int32_t>(HelperFuncs::GetUserId()));
@@ -54,36 +50,11 @@ std::string PayCenterRequest::SignatureInput(const RequestParams& sorted, std::s
     return input.append(secret);
 }
 
-void PayCenterRequest::GenSignature() {
-    Params.SortByKey();
+const std::string& PayCenterRequest::SignSorted() {
     signature = Md5Hex(SignatureInput(Params, ServerSettings::Config().payCenterAppSecret));
     std::string line(DebugLog::Deposit);
     DebugLog::Log(line.append("【PayCenterRequest ").append(api).append("】").append(DebugLog::End).append("signature=").append(signature));
+    return signature;
 }
-
-void PayCenterRequest::SetRequestFields(FormBody& form) {
-    AutoTimestampParam();
-    Params.AppendFormFields(form, kLogPrefix, api);
-    GenSignature();
-    form.Add(std::string(SignatureName), signature);
-}
-
-std::string PayCenterRequest::GenGetParams() {
-    AutoTimestampParam();
-    GenSignature();
-    return Params.QueryWithSignature(signature);
-}
-
-std::string PayCenterRequest::GenPostJsonData() {
-    AutoTimestampParam();
-    Json body = Json::object();
-    Params.ForEachSendable("PayCenterRequest GenPostData 错误", api,
-                           [&](const std::string& key, const ParamValue& value) { body[key] = TypedJson(value); });
-    GenSignature();
-    body[std::string(SignatureName)] = signature;
-    return JsonText(body);
-}
-
-Bytes PayCenterRequest::GenPostByteData() { return ToBytes(GenPostJsonData()); }
 
 }  // namespace holdout

@@ -24,14 +24,16 @@ std::optional<std::string> ReadDataFile(const std::string& path, std::vector<Dat
 }
 
 std::shared_ptr<const nlohmann::json> ParseDataObject(const std::string& text, const std::string& file,
-                                                      std::vector<DataError>& errors) {
+                                                      std::vector<DataError>& errors, bool quoteText) {
     std::shared_ptr<const nlohmann::json> document;
     try {
         document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line 2, ..."
         std::size_t start = what.find("] ");
-        errors.push_back({file, "", "is not valid JSON: " + (start == std::string::npos ? what : what.substr(start + 2))});
+        std::string where = start == std::string::npos ? what : what.substr(start + 2);
+        if (!quoteText) where = where.substr(0, where.find("; last read"));
+        errors.push_back({file, "", "is not valid JSON: " + where});
         return nullptr;
     }
     if (!document->is_object()) {

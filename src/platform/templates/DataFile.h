@@ -1,5 +1,5 @@
 #pragma once
-// Reading data files (templates, animations): the text of a file and its JSON, with any
+// Reading data files (templates, animations, levels, the server settings): the text of a file and its JSON, with any
 // problem recorded as a DataError naming the file.
 
 #include <memory>
@@ -18,8 +18,9 @@ namespace holdout {
 bool IsPlainAssetPath(const std::string& relative);
 
 std::optional<std::string> ReadDataFile(const std::string& path, std::vector<DataError>& errors);
-// The document when `text` is JSON holding one object.
+// The document when `text` is JSON holding one object. `quoteText` false is for files that hold
+// secrets: a syntax error then names the line and column but not the text found there.
 std::shared_ptr<const nlohmann::json> ParseDataObject(const std::string& text, const std::string& file,
-                                                      std::vector<DataError>& errors);
+                                                      std::vector<DataError>& errors, bool quoteText = true);
 
 }  // namespace holdout

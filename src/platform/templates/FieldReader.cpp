@@ -74,6 +74,8 @@ void FieldReader::Fail(std::string_view key, std::string problem) {
     errors_.push_back({file_, FieldPath(key), std::move(problem)});
 }
 
+std::string FieldReader::Found(const json& v) const { return showValues_ ? ", not " + Shown(v) : ""; }
+
 bool FieldReader::Has(std::string_view key) const { return object_.is_object() && object_.contains(key); }
 
 const json* FieldReader::Member(std::string_view key) {
@@ -89,7 +91,7 @@ bool FieldReader::ReadWith(std::string_view key, T& out, Convert convert, const 
     if (!v) return false;
     std::optional<T> value = convert(*v);
     if (!value) {
-        Fail(key, std::string("must be ") + expected + ", not " + Shown(*v));
+        Fail(key, std::string("must be ") + expected + Found(*v));
         return false;
     }
     out = std::move(*value);
@@ -115,17 +117,18 @@ bool FieldReader::ReadRecords(std::string_view key, const std::function<void(Fie
     const json* v = Member(key);
     if (!v) return false;
     if (!v->is_array()) {
-        Fail(key, "must be a list, not " + Shown(*v));
+        Fail(key, "must be a list" + Found(*v));
         return false;
     }
     for (std::size_t i = 0; i < v->size(); ++i) {
         std::string path = FieldPath(key) + "[" + std::to_string(i) + "]";
         const json& record = (*v)[i];
         if (!record.is_object()) {
-            errors_.push_back({file_, path, "must be an object, not " + Shown(record)});
+            errors_.push_back({file_, path, "must be an object" + Found(record)});
             continue;
         }
         FieldReader reader(record, file_, path, errors_);
+        reader.showValues_ = showValues_;
         each(reader);
         reader.RejectUnread();
     }

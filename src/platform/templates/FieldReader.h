@@ -2,7 +2,8 @@
 // Reads the members of one JSON object into typed values and records every problem with the
 // file and the field's full path. A member that is absent leaves the value as it was; a member
 // of the wrong type is an error and also leaves it. Members nobody asked for are reported by
-// RejectUnread(), so a misspelt field name does not pass silently.
+// RejectUnread(), so a misspelt field name does not pass silently. Every data file the game
+// reads (templates, animations, levels, the server settings) goes through it.
 
 #include <functional>
 #include <set>
@@ -43,6 +44,9 @@ public:
     }
 
     bool Has(std::string_view key) const;
+    // The member itself, for checks the typed Reads do not make (a range, a list's length);
+    // null when absent. Marks it as read; the caller reports its problems with Fail.
+    const nlohmann::json* Take(std::string_view key) { return Member(key); }
     // Calls `each` with a reader for every object of the list `key` ("levels[2]"); the readers
     // reject their own unread members. False when the member is absent or not a list of objects.
     bool ReadRecords(std::string_view key, const std::function<void(FieldReader&)>& each);
@@ -55,6 +59,9 @@ public:
     void Skip(std::string_view key) { read_.insert(std::string(key)); }
     // Marks every member as handled: the object is refused as a whole.
     void SkipAll();
+    // Problems no longer quote the value found: for files that hold secrets. Records read
+    // through this reader inherit it.
+    void HideValues() { showValues_ = false; }
 
     const nlohmann::json& object() const { return object_; }
     const std::string& file() const { return file_; }
@@ -64,6 +71,8 @@ public:
 
 private:
     const nlohmann::json* Member(std::string_view key);
+    // ", not <value>" for a problem's text, unless values are hidden.
+    std::string Found(const nlohmann::json& v) const;
     template <class T, class Convert>
     bool ReadWith(std::string_view key, T& out, Convert convert, const char* expected);
 
@@ -73,6 +82,7 @@ private:
     std::vector<DataError>& errors_;
     std::size_t errorsAtStart_;
     std::set<std::string, std::less<>> read_;
+    bool showValues_ = true;
 };
 
 }  // namespace holdout

@@ -67,12 +67,27 @@ TEST_F(ConfigFiles, RefusesBadValuesWithAMessageThatNamesTheFieldButNoSecret) {
     }
 }
 
-TEST_F(ConfigFiles, RefusesUnreadableOrMistypedFiles) {
-    EXPECT_NE(Loader().Load(path + ".missing").error.find("cannot read"), std::string::npos);
-    Write("{ not json");
-    EXPECT_NE(Loader().Load(path).error.find("not a JSON object"), std::string::npos);
-    Write(R"({"isPayCenter": "yes"})");
-    EXPECT_NE(Loader().Load(path).error.find("\"isPayCenter\" must be true or false"), std::string::npos);
+TEST_F(ConfigFiles, RefusesUnreadableMistypedOrMisspeltFilesNamingFileAndField) {
+    struct Case { const char* text; const char* says; };
+    for (auto c : {Case{"{ not json", ": is not valid JSON: parse error at line 1"},
+                   Case{"[]", ": must hold one JSON object"},
+                   Case{R"({"isPayCenter": "yes"})", ": isPayCenter: must be true or false"},
+                   Case{R"({"authKey": 17})", ": authKey: must be a text"},
+                   Case{R"({"isPaycenter": true})", ": isPaycenter: unknown field"}}) {
+        Write(c.text);
+        std::string error = Loader().Load(path).error;
+        EXPECT_NE(error.find("settings file " + path + c.says), std::string::npos) << error;
+    }
+    EXPECT_NE(Loader().Load(path + ".missing").error.find(path + ".missing: cannot be read"), std::string::npos);
+}
+
+TEST_F(ConfigFiles, ABrokenFileNeverQuotesWhatItHolds) {
+    Write(R"({"authKey": "half-a-secret)");
+    std::string error = Loader().Load(path).error;
+    EXPECT_NE(error.find("is not valid JSON"), std::string::npos) << error;
+    EXPECT_EQ(error.find("half-a-secret"), std::string::npos) << error;
+    Write(R"({"authKey": ["half-a-secret"]})");
+    EXPECT_EQ(Loader().Load(path).error.find("half-a-secret"), std::string::npos);
 }
 
 TEST_F(ConfigFiles, PathComesFromTheFlagThenTheEnvironmentThenTheCheckedInDefaults) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "net/JsonFields.h"
+#include "paysandbox/sandbox/PaySandbox.h"
+#include "paysandbox/sandbox/SandboxLog.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
@@ -32,10 +34,13 @@ struct Netcli : ::testing::Test {
 
     void SetUp() override {
         std::filesystem::create_directories(dir);
-        Json config = {{"payCenterUrl", "http://127.0.0.1:8765"}, {"payCenterAppKey", "cli-app"},
-                       {"payCenterAppSecret", kAppSecret},       {"isOpenMessageEncrypt", true},
-                       {"messageEncryptKey", kEncryptKey},       {"authKey", kAuthKey},
-                       {"buildCode", "b1"},                      {"isPayCenter", true},
+        WriteConfig("http://127.0.0.1:8765");
+    }
+    void WriteConfig(const std::string& baseUrl) {
+        Json config = {{"payCenterUrl", baseUrl},            {"payCenterAppKey", "cli-app"},
+                       {"payCenterAppSecret", kAppSecret},   {"isOpenMessageEncrypt", true},
+                       {"messageEncryptKey", kEncryptKey},   {"authKey", kAuthKey},
+                       {"buildCode", "b1"},                  {"isPayCenter", true},
                        {"serverEmail", "s@example.com"}};
         std::ofstream(dir / "server.json") << config.dump();
     }
@@ -125,6 +130,26 @@ TEST_F(Netcli, NamedMessagesTakeTheirConstructorArguments) {
     EXPECT_NE(launch["body"].get<std::string>().find("app_order_id=o-1&currency=USD&timestamp="), std::string::npos);
 }
 
+TEST_F(Netcli, SendToAPathNoMessageOwnsPrintsTheReplyAsItCame) {
+    paysandbox::SandboxLog::SetEchoToStderr(false);
+    paysandbox::SandboxSettings settings;
+    settings.keys = {kAuthKey, kEncryptKey, true, "cli-app", kAppSecret};
+    paysandbox::PaySandbox sandbox(settings);
+    std::string error;
+    ASSERT_TRUE(sandbox.Bind(error)) << error;
+    sandbox.Start();
+    WriteConfig(sandbox.baseUrl());
+    ToolRun run = Tool("gameserver send charge/mall");
+    sandbox.Stop();
+    ASSERT_EQ(run.exit, 0) << run.err;
+    Json reply = Json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(reply.is_object()) << run.out;
+    EXPECT_EQ(run.out, reply.dump() + "\n") << "the server's own compact text, not a record written out again";
+    EXPECT_EQ(reply["code"], 0);
+    EXPECT_TRUE(reply.contains("time"));
+    EXPECT_FALSE(reply["data"]["list"].empty());
+}
+
 TEST_F(Netcli, RefusesBadLinesAndBadSettingsClearly) {
     struct Case { const char* args; const char* says; };
     for (auto c : {Case{"gameserver build ChargeCreateRequest --param method=paypal", "needs --param name=..."},
@@ -138,7 +163,7 @@ TEST_F(Netcli, RefusesBadLinesAndBadSettingsClearly) {
     }
     ToolRun insecure = Tool("--config /nonexistent.json gameserver build x");
     EXPECT_EQ(insecure.exit, 2);
-    EXPECT_NE(insecure.err.find("cannot read the settings file"), std::string::npos) << insecure.err;
+    EXPECT_NE(insecure.err.find("settings file /nonexistent.json: cannot be read"), std::string::npos) << insecure.err;
 }
 
 }  // namespace

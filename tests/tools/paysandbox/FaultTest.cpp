@@ -68,7 +68,7 @@ TEST_F(FaultTest, ADelayHoldsTheReplyBack) {
 TEST_F(FaultTest, AStopCutsAnInjectedDelayShort) {
     Switch({{"path", "/api/charge/mall"}, {"kind", "delay"}, {"delay_ms", 60000}});
     std::thread slow([this] { PostCharge("charge/mall", {}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sandbox->stopFlag().AwaitSleepers(1);  // the reply is being held back
     const auto start = std::chrono::steady_clock::now();
     sandbox->Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));

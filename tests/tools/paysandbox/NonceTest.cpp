@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "SandboxFixture.h"
 
 namespace holdout::paysandbox {
@@ -9,9 +7,11 @@ class NonceTest : public SandboxFixture {};
 
 // A retry keeps the nonce and refreshes the timestamp: it is the same request.
 TEST_F(NonceTest, ARepeatedNonceGetsTheFirstReplyAndCreatesNoSecondOrder) {
-    const auto first = PostPayCenter("payments/paypal", "abcdefghij012345", PaypalLaunch());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the next second: a new timestamp
-    const auto again = PostPayCenter("payments/paypal", "abcdefghij012345", PaypalLaunch());
+    Fields launch = PaypalLaunch();
+    launch["timestamp"] = Now();
+    const auto first = PostPayCenter("payments/paypal", "abcdefghij012345", launch);
+    launch["timestamp"] = std::to_string(std::stoll(Now()) + 1);  // the retry's own, later timestamp
+    const auto again = PostPayCenter("payments/paypal", "abcdefghij012345", launch);
     ASSERT_TRUE(first && again);
     EXPECT_EQ(Json(first)["status"], 1);
     EXPECT_EQ(again->body, first->body);

@@ -44,6 +44,7 @@ public:
     OrderBook& orders() { return orders_; }
     FaultTable& faults() { return faults_; }
     CardStepSwitch& cardStep() { return cardStep_; }
+    StopFlag& stopFlag() { return stop_; }
 
 private:
     void Run();

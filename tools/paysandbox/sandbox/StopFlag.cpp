@@ -17,7 +17,16 @@ bool StopFlag::raised() const {
 
 bool StopFlag::SleepFor(int ms) {
     std::unique_lock lock(mutex_);
-    return !changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return raised_; });
+    ++sleepers_;
+    changed_.notify_all();
+    bool stopped = changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return raised_; });
+    --sleepers_;
+    return !stopped;
+}
+
+void StopFlag::AwaitSleepers(int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this, count] { return sleepers_ >= count; });
 }
 
 }  // namespace holdout::paysandbox
