@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/RandomCenter.h"
+#include "common/RequiredField.h"
 #include "enemies/MoveEnemy.h"
 #include "level/GameManagerBehavior.h"
 #include "platform/core/GameObject.h"
@@ -36,7 +37,8 @@ void WaveSpawner::Start() {
     timeInterval.assign(slots, 0);
     spawnInterval.assign(slots, 0);
     enemiesSpawned.assign(slots, 0);
-    if (Button* button = btn_NextWave.Get()) nextWaveHandler = button->onClick.Add([this] { NextWave(); });
+    if (Button* button = Require(*this, btn_NextWave, "btn_NextWave"))
+        nextWaveHandler = button->onClick.Add([this] { NextWave(); }, Ref<Component>(this));
     gameManager = GameManagerBehavior::Find();
     if (!gameManager) Log::Error("the wave spawner found no level state (\"GameManager\"); it stays idle");
     BeginLevel();

@@ -12,11 +12,11 @@ namespace holdout {
 void Control_PlayGame::OnEnable() { ShowTowerBar(Gun_play, ProfileStore::ReadString("NumberGun")); }
 
 void Control_PlayGame::Start() {
-    OnClick(btn_x2, [this] { DoubleSpeed(); });
-    OnClick(btn_x1, [this] { NormalSpeed(); });
-    OnClick(btn_pause, [this] { Pause(); });
-    OnClick(btn_play, [this] { Resume(); });
-    OnClick(btn_Setting, [this] { OpenSettings(); });
+    OnClick(*this, btn_x2, "btn_x2", [this] { DoubleSpeed(); });
+    OnClick(*this, btn_x1, "btn_x1", [this] { NormalSpeed(); });
+    OnClick(*this, btn_pause, "btn_pause", [this] { Pause(); });
+    OnClick(*this, btn_play, "btn_play", [this] { Resume(); });
+    OnClick(*this, btn_Setting, "btn_Setting", [this] { OpenSettings(); });
     SetSpeedButtonsSize(1);
 }
 

@@ -1,5 +1,6 @@
 #include "level/GameManagerBehavior.h"
 
+#include "common/RequiredField.h"
 #include "level/CameraShake.h"
 #include "menus/Achievements.h"
 #include "menus/SoundManager.h"
@@ -144,7 +145,7 @@ void GameManagerBehavior::SetHealth(int value) {
 void GameManagerBehavior::LoseLevel() {
     gameOver = true;
     ProfileStore::WriteInt("DefeatTimes", ProfileStore::ReadInt("DefeatTimes") + 1);
-    GameObject* panel = panel_GameOver.Get();
+    GameObject* panel = Require(*this, panel_GameOver, "panel_GameOver");
     if (!panel) return;
     panel->SetActive(true);
     Tweens::MoveAnchored(*panel, {0, 0}, 1.5f).SetEase(Ease::OutBack);

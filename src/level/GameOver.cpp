@@ -14,7 +14,7 @@
 namespace holdout {
 
 void GameOver::Start() {
-    OnClick(btn_Finish, [this] { OnclickFinish(); });
+    OnClick(*this, btn_Finish, "btn_Finish", [this] { OnclickFinish(); });
 }
 
 void GameOver::OnEnable() {

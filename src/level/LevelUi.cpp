@@ -1,5 +1,6 @@
 #include "level/LevelUi.h"
 
+#include "common/RequiredField.h"
 #include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -8,8 +9,8 @@
 
 namespace holdout {
 
-void OnClick(const Ref<Button>& button, std::function<void()> handler) {
-    if (Button* b = button.Get()) b->onClick.Add(std::move(handler));
+void OnClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler) {
+    if (Button* b = Require(owner, button, field)) b->onClick.Add(std::move(handler), Ref<Component>(owner));
 }
 
 void SetShown(GameObject* part, bool shown) {

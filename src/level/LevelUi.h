@@ -3,6 +3,7 @@
 // and the sounds that go with pressing and leaving.
 
 #include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/core/ObjectRef.h"
@@ -11,10 +12,12 @@
 namespace holdout {
 
 class Button;
+class Component;
 class GameObject;
 
-// Runs `handler` on every click of the button, when the scene has it.
-void OnClick(const Ref<Button>& button, std::function<void()> handler);
+// Runs `handler` on every click of the button while `owner` lives. The button is the owner's
+// scene data `field`: a missing one is reported (once) and nothing is wired.
+void OnClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler);
 void SetShown(GameObject* part, bool shown);
 // Uniform scale at once, without animation.
 void SetSize(GameObject* part, float size);

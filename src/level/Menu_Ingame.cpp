@@ -1,5 +1,6 @@
 #include "level/Menu_Ingame.h"
 
+#include "common/RequiredField.h"
 #include "level/LevelUi.h"
 #include "level/WayHome.h"
 #include "platform/core/Engine.h"
@@ -13,16 +14,16 @@
 namespace holdout {
 
 void Menu_Ingame::OnEnable() {
-    GameObject* dialog = panel_Dialog.Get();
+    GameObject* dialog = Require(*this, panel_Dialog, "panel_Dialog");
     if (!dialog) return;
     PopIn(*dialog).OnComplete([] { Time::SetTimeScale(0); });
 }
 
 void Menu_Ingame::Start() {
-    OnClick(btn_Resume, [this] { Resume(); });
-    OnClick(btn_Setting, [this] { OpenSettings(); });
-    OnClick(btn_Replay, [this] { Replay(); });
-    OnClick(btn_Exit, [this] { Exit(); });
+    OnClick(*this, btn_Resume, "btn_Resume", [this] { Resume(); });
+    OnClick(*this, btn_Setting, "btn_Setting", [this] { OpenSettings(); });
+    OnClick(*this, btn_Replay, "btn_Replay", [this] { Replay(); });
+    OnClick(*this, btn_Exit, "btn_Exit", [this] { Exit(); });
 }
 
 void Menu_Ingame::FoldDialog() { SetSize(panel_Dialog.Get(), 0); }

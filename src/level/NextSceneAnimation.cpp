@@ -7,23 +7,17 @@
 namespace holdout {
 
 void NextSceneAnimation::Awake() {
-    if (instance_ && instance_ != this) {
-        gameObject().SetActive(false);  // never drawn over the running gate
-        Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-    DontDestroyOnLoad(gameObject());
+    if (Instance()) gameObject().SetActive(false);  // never drawn over the running gate
+    SceneSingleton::Awake();
+}
+
+void NextSceneAnimation::InitInstance() {
     animconvert = gameObject().GetComponentInChildren<Animator>(true);
     if (!animconvert) return;
     animconvert->OnEvent("GateClosed", [] {});  // the way home plays the closing sound when it shuts the gate
     animconvert->OnEvent("GateOpened", [] {
         if (SoundManager* sounds = SoundManager::instance()) sounds->GateOpen();
     });
-}
-
-void NextSceneAnimation::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 }  // namespace holdout

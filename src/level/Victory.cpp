@@ -19,7 +19,7 @@ namespace holdout {
 void Victory::Awake() { gameManager = GameManagerBehavior::Find(); }
 
 void Victory::Start() {
-    OnClick(btn_Finish, [this] { OnclickFinish(); });
+    OnClick(*this, btn_Finish, "btn_Finish", [this] { OnclickFinish(); });
 }
 
 void Victory::OnEnable() {

@@ -1,5 +1,6 @@
 #include "menus/AchiementItem.h"
 
+#include "common/RequiredField.h"
 #include "menus/Achievement.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/ProfileStore.h"
@@ -21,7 +22,7 @@ void ShowCollect(AchiementItem& row, bool button, bool done) {
 }  // namespace
 
 void AchiementItem::Start() {
-    if (Button* b = btn_Money.Get()) b->onClick.Add([this] { OnClickMoney(); });
+    if (Button* b = Require(*this, btn_Money, "btn_Money")) b->onClick.Add([this] { OnClickMoney(); }, Ref<Component>(this));
 }
 
 void AchiementItem::SetValueAchi(int id, const std::string& infor1, const std::string& infor2, const std::string& key,

@@ -1,5 +1,6 @@
 #include "menus/Achievements.h"
 
+#include "common/RequiredField.h"
 #include "menus/AchiementItem.h"
 #include "menus/AchievementBadge.h"
 #include "menus/SoundManager.h"
@@ -25,7 +26,7 @@ void PopIn(const ObjectRef& object) {
 }  // namespace
 
 void Achievements::Start() {
-    if (Button* back = btn_Back.Get()) back->onClick.Add([this] { OnClickBack(); });
+    if (Button* back = Require(*this, btn_Back, "btn_Back")) back->onClick.Add([this] { OnClickBack(); }, Ref<Component>(this));
     gameManager.Reset(GameObject::Find("GameManager"));
 }
 
@@ -48,7 +49,7 @@ void Achievements::UpdateAchi() {
 }
 
 void Achievements::Instantiate_itemAchi(int id) {
-    RectTransform* list = panel_AchiScroll.Get();
+    RectTransform* list = Require(*this, panel_AchiScroll, "panel_AchiScroll");
     if (!list || !AchievementItem || id < 0 || id >= static_cast<int>(achi.size())) return;
     const Achievement& a = achi[static_cast<std::size_t>(id)];
     AchiementItem& row = AchievementItem(list->gameObject().transform());

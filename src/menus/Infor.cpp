@@ -35,9 +35,9 @@ void Infor::SlideIn() {
 }
 
 void Infor::Start() {
-    OnClick(btn_EnemyOff, [this] { ShowTab(true); });
-    OnClick(btn_TowerOff, [this] { ShowTab(false); });
-    OnClick(btn_Back, [this] { Back(); });
+    OnClick(*this, btn_EnemyOff, "btn_EnemyOff", [this] { ShowTab(true); });
+    OnClick(*this, btn_TowerOff, "btn_TowerOff", [this] { ShowTab(false); });
+    OnClick(*this, btn_Back, "btn_Back", [this] { Back(); });
 }
 
 void Infor::ShowTab(bool enemies) {

@@ -64,42 +64,42 @@ void MainSetting::ShowGridSwitches(int grid) {
 void MainSetting::Start() {
     WireSwitches();
     WireGrid();
-    OnClick(btn_Reset, [this] { OpenReset(); });
-    OnClick(btn_Back, [this] { Back(); });
+    OnClick(*this, btn_Reset, "btn_Reset", [this] { OpenReset(); });
+    OnClick(*this, btn_Back, "btn_Back", [this] { Back(); });
 }
 
 void MainSetting::WireSwitches() {
-    OnClick(btn_MusicOn, [this] {
+    OnClick(*this, btn_MusicOn, "btn_MusicOn", [this] {
         Toggle(btn_MusicOn, false, "Music", 0);
         StopMusic();
     });
-    OnClick(btn_MusicOff, [this] { MusicOn(); });
-    OnClick(btn_SoundOn, [this] { Toggle(btn_SoundOn, false, "Sound", 0); });
-    OnClick(btn_SoundOff, [this] { Toggle(btn_SoundOn, true, "Sound", 1); });
-    OnClick(btn_VibrateOn, [this] { Toggle(btn_VibrateOn, false, "Vibrate", 0); });
-    OnClick(btn_VibrateOff, [this] { VibrateOn(); });
+    OnClick(*this, btn_MusicOff, "btn_MusicOff", [this] { MusicOn(); });
+    OnClick(*this, btn_SoundOn, "btn_SoundOn", [this] { Toggle(btn_SoundOn, false, "Sound", 0); });
+    OnClick(*this, btn_SoundOff, "btn_SoundOff", [this] { Toggle(btn_SoundOn, true, "Sound", 1); });
+    OnClick(*this, btn_VibrateOn, "btn_VibrateOn", [this] { Toggle(btn_VibrateOn, false, "Vibrate", 0); });
+    OnClick(*this, btn_VibrateOff, "btn_VibrateOff", [this] { VibrateOn(); });
 }
 
 void MainSetting::WireGrid() {
-    OnClick(btn_GridOn, [this] {
+    OnClick(*this, btn_GridOn, "btn_GridOn", [this] {
         PlayScrollSound();
         SetShown(PartOf(btn_GridOn), false);
         ProfileStore::WriteInt("Grid", 0);
     });
-    OnClick(btn_GridOff, [this] {
+    OnClick(*this, btn_GridOff, "btn_GridOff", [this] {
         PlayScrollSound();
         SetShown(PartOf(btn_GridOn), true);
         ProfileStore::WriteInt("Grid", 1);
         SetShown(PartOf(btn_AlwayOn), false);
         SetShown(GridMap.Get(), false);
     });
-    OnClick(btn_AlwayOn, [this] {
+    OnClick(*this, btn_AlwayOn, "btn_AlwayOn", [this] {
         PlayScrollSound();
         SetShown(PartOf(btn_AlwayOn), false);
         ProfileStore::WriteInt("Grid", 0);
         SetShown(GridMap.Get(), false);
     });
-    OnClick(btn_AlwayOff, [this] {
+    OnClick(*this, btn_AlwayOff, "btn_AlwayOff", [this] {
         PlayScrollSound();
         SetShown(PartOf(btn_AlwayOn), true);
         SetShown(PartOf(btn_GridOn), false);

@@ -1,5 +1,6 @@
 #include "menus/MenuUi.h"
 
+#include "common/RequiredField.h"
 #include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -9,8 +10,8 @@
 #include "platform/ui/Button.h"
 
 namespace holdout {
-void WireClick(const Ref<Button>& button, std::function<void()> handler) {
-    if (Button* b = button.Get()) b->onClick.Add(std::move(handler));
+void WireClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler) {
+    if (Button* b = Require(owner, button, field)) b->onClick.Add(std::move(handler), Ref<Component>(owner));
 }
 
 void ShowPart(const ObjectRef& part, bool shown) {

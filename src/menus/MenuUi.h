@@ -3,6 +3,7 @@
 // the sounds and the gate that go with pressing and leaving.
 
 #include <functional>
+#include <string_view>
 
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Routine.h"
@@ -11,10 +12,12 @@ namespace holdout {
 
 class Animator;
 class Button;
+class Component;
 class GameObject;
 
-// Runs `handler` on every click of the button, when the scene has it.
-void WireClick(const Ref<Button>& button, std::function<void()> handler);
+// Runs `handler` on every click of the button while `owner` lives. The button is the owner's
+// scene data `field`: a missing one is reported (once) and nothing is wired.
+void WireClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler);
 void ShowPart(const ObjectRef& part, bool shown);
 void ShowPart(const Ref<Button>& button, bool shown);
 // Uniform scale at once, stopping any scale tween that runs on the part.

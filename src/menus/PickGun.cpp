@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/RequiredField.h"
 #include "menus/MenuUi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -52,22 +53,21 @@ void PlayEffect(const Clip& clip) {
 }  // namespace
 
 void PickGun::Start() {
-    instance_ = this;
-    WireClick(btn_Back, [this] { OnClickBack(); });
-    WireClick(btn_Play, [this] { OnClickPlay(); });
-    WireClick(btn_upgrade, [this] { OnClickUpgrade(); });
-    WireClick(btn_ShopCoins, [this] { OnClickShopCoins(); });
+    TakeInstance();  // the loadout screen that started last
+    WireClick(*this, btn_Back, "btn_Back", [this] { OnClickBack(); });
+    WireClick(*this, btn_Play, "btn_Play", [this] { OnClickPlay(); });
+    WireClick(*this, btn_upgrade, "btn_upgrade", [this] { OnClickUpgrade(); });
+    WireClick(*this, btn_ShopCoins, "btn_ShopCoins", [this] { OnClickShopCoins(); });
     for (int i = 0; i < kTowers; ++i) {
-        WireClick(gun_Main[At(i)], [this, i] { OnclickGunMain(i); });
-        if (GameObject* icon = gun_War[At(i)].Get())
-            WireClick(icon->GetComponent<Button>(), [this, i] { DelGunWar(i); });
+        WireClick(*this, gun_Main[At(i)], FieldEntry("gun_Main", At(i)), [this, i] { OnclickGunMain(i); });
+        if (GameObject* icon = Require(*this, gun_War[At(i)], FieldEntry("gun_War", At(i))))
+            WireClick(*this, icon->GetComponent<Button>(), FieldEntry("gun_War", At(i)), [this, i] { DelGunWar(i); });
     }
-    for (int i = 0; i < kBuyButtons; ++i) WireClick(btn_Buy[At(i)], [this, i] { OnclickBuy(i); });
+    for (int i = 0; i < kBuyButtons; ++i)
+        WireClick(*this, btn_Buy[At(i)], FieldEntry("btn_Buy", At(i)), [this, i] { OnclickBuy(i); });
 }
 
-void PickGun::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
+void PickGun::OnDestroy() { LeaveInstance(); }
 
 void PickGun::OnEnable() {
     Pop(panel_PickGun, 0.5f);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/SceneInstance.h"
 #include "menus/SoundManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -17,7 +18,7 @@ namespace holdout {
 class Button;
 class Label;
 
-class PickGun final : public Component {
+class PickGun final : public Component, public SceneInstance<PickGun> {
 public:
     static constexpr int kTowers = 10;
     static constexpr int kBuyButtons = 9;
@@ -28,9 +29,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-    // The loadout screen that started last, or null.
-    static PickGun* instance() { return instance_; }
 
     void OnclickGunMain(int index);  // pick tower index + 1
     void DelGunWar(int index);       // put tower index + 1 back
@@ -70,7 +68,6 @@ private:
     int PriceOf(int index) const;
     void Leave(std::function<void()> load);
 
-    static inline PickGun* instance_ = nullptr;
     bool leaving_ = false;  // the gate is closing over the loadout
 };
 

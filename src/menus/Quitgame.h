@@ -1,23 +1,24 @@
 #pragma once
 // The quit dialog: Quit ends the game, Back closes the dialog. "Admob" is 0 while it is shown.
 
-#include "platform/core/Component.h"
-#include "platform/core/ObjectRef.h"
+#include "menus/ConfirmDialog.h"
 
 namespace holdout {
 
-class Button;
-
-class Quitgame final : public Component {
+class Quitgame final : public ConfirmDialog {
 public:
-    void OnEnable() override;
-    void Start() override;
+    Quitgame() : ConfirmDialog({"Quit", "Back", "Panel_DialogQuit", "Panel_Quit"}) {}
 
-    // Scene data.
-    Ref<Button> Quit, Back;
-    ObjectRef Panel_DialogQuit;  // the box that pops in
-    ObjectRef Panel_Quit;        // the dialog
-    ObjectRef parentPanel;       // shown again after quitting (the screen under the dialog)
+    // Scene data, under this dialog's names; `parentPanel` is shown again after quitting.
+    Ref<Button>& Quit = act;
+    Ref<Button>& Back = back;
+    ObjectRef& Panel_DialogQuit = box;
+    ObjectRef& Panel_Quit = dialog;
+
+private:
+    void Opened() override;
+    void Act() override;
+    void GoBack() override;
 };
 
 }  // namespace holdout

@@ -1,9 +1,6 @@
 #include "menus/ResetGame.h"
 
-#include "level/LevelUi.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
 #include "profile/ProfileSetup.h"
 
 namespace holdout {
@@ -13,18 +10,9 @@ void ResetWholeProfile() {
     WriteFirstVisitTowerStats();
 }
 
-void ResetGame::OnEnable() {
-    if (GameObject* box = Panel_DialogReset.Get()) PopIn(*box);
-}
-
-void ResetGame::Start() {
-    OnClick(Back, [this] { SetShown(Panel_Reset.Get(), false); });
-    OnClick(Reset, [this] { ResetAll(); });
-}
-
-void ResetGame::ResetAll() {
+void ResetGame::Act() {
     ResetWholeProfile();
-    SetShown(Panel_Reset.Get(), false);
+    Hide();
     Engine::Current().scenes().LoadScene(0);
 }
 

@@ -2,25 +2,23 @@
 // The reset dialog: Reset wipes the profile back to a fresh install and reopens the main menu;
 // Back only closes the dialog.
 
-#include "platform/core/Component.h"
-#include "platform/core/ObjectRef.h"
+#include "menus/ConfirmDialog.h"
 
 namespace holdout {
 
-class Button;
-
-class ResetGame final : public Component {
+class ResetGame final : public ConfirmDialog {
 public:
-    void OnEnable() override;
-    void Start() override;
+    ResetGame() : ConfirmDialog({"Reset", "Back", "Panel_DialogReset", "Panel_Reset"}) {}
 
-    // Scene data.
-    Ref<Button> Reset, Back;
-    ObjectRef Panel_DialogReset;  // the box that pops in
-    ObjectRef Panel_Reset;        // the dialog
+    // Scene data, under this dialog's names.
+    Ref<Button>& Reset = act;
+    Ref<Button>& Back = back;
+    ObjectRef& Panel_DialogReset = box;
+    ObjectRef& Panel_Reset = dialog;
 
 private:
-    void ResetAll();
+    void Act() override;
+    void GoBack() override { Hide(); }
 };
 
 // Every key back to its first-run value. The tower upgrade multipliers come back at once too:

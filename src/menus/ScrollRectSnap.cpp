@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/RequiredField.h"
 #include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -47,7 +48,8 @@ void ScrollRectSnap::Start() {
     }
     SetPagePoints();
     for (int i = 0; i < kPageButtons && i < static_cast<int>(buttonRectOff.size()); ++i)
-        if (Button* button = buttonRectOff[i].Get()) button->onClick.Add([this, i] { OnClickButtonRect(i); });
+        if (Button* button = Require(*this, buttonRectOff[i], FieldEntry("buttonRectOff", static_cast<std::size_t>(i))))
+            button->onClick.Add([this, i] { OnClickButtonRect(i); }, Ref<Component>(this));
 }
 
 // Pages sit at 0, 1/(n-1), ..., 1. A single page sits at 0: there is nothing to divide.

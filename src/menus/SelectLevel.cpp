@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/RequiredField.h"
 #include "menus/MenuUi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -34,16 +35,19 @@ void SelectLevel::Start() {
 }
 
 void SelectLevel::WireButtons() {
-    for (int i = 0; i < kLevels; ++i) WireClick(btn_Level[static_cast<std::size_t>(i)], [this, i] { OnclickButtonLevel(i); });
-    WireClick(btn_Easy, [this] { OnclickButtonEasy(); });
-    WireClick(btn_Medium, [this] { OnclickButtonMedium(); });
-    WireClick(btn_Hard, [this] { OnclickButtonHard(); });
-    WireClick(btn_Setting, [this] { OnclickButtonSetting(); });
-    WireClick(btn_Achievement, [this] { OnclickButtonAchievement(); });
-    WireClick(btn_Upgrade, [this] { OnclickButtonUpgrade(); });
-    WireClick(btn_Ranking, [this] { OnclickButtonRanking(); });
-    WireClick(btn_Exit, [this] { OnClickExit(); });
-    WireClick(btn_CloseDifficulty, [this] { CloseDifficulty(); });
+    for (int i = 0; i < kLevels; ++i) {
+        auto at = static_cast<std::size_t>(i);
+        WireClick(*this, btn_Level[at], FieldEntry("btn_Level", at), [this, i] { OnclickButtonLevel(i); });
+    }
+    WireClick(*this, btn_Easy, "btn_Easy", [this] { OnclickButtonEasy(); });
+    WireClick(*this, btn_Medium, "btn_Medium", [this] { OnclickButtonMedium(); });
+    WireClick(*this, btn_Hard, "btn_Hard", [this] { OnclickButtonHard(); });
+    WireClick(*this, btn_Setting, "btn_Setting", [this] { OnclickButtonSetting(); });
+    WireClick(*this, btn_Achievement, "btn_Achievement", [this] { OnclickButtonAchievement(); });
+    WireClick(*this, btn_Upgrade, "btn_Upgrade", [this] { OnclickButtonUpgrade(); });
+    WireClick(*this, btn_Ranking, "btn_Ranking", [this] { OnclickButtonRanking(); });
+    WireClick(*this, btn_Exit, "btn_Exit", [this] { OnClickExit(); });
+    WireClick(*this, btn_CloseDifficulty, "btn_CloseDifficulty", [this] { CloseDifficulty(); });
 }
 
 void SelectLevel::OnclickButtonLevel(int index) {

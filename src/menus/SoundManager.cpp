@@ -18,11 +18,10 @@ void SetAndPlay(AudioSource* source, const Clip& clip, bool play) {
 
 }  // namespace
 
-void SoundManager::Awake() { instance_ = this; }
+// The manager that woke last is the instance: after a scene change, the new scene's.
+void SoundManager::Awake() { TakeInstance(); }
 
-void SoundManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
+void SoundManager::OnDestroy() { LeaveInstance(); }
 
 void SoundManager::PlayFixed(const Clip& clip) { SetAndPlay(ButtonClick, clip, On("Sound")); }
 

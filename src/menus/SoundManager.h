@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/SceneInstance.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
@@ -13,7 +14,7 @@ namespace holdout {
 class AudioSource;
 using Clip = std::shared_ptr<const AudioClip>;
 
-class SoundManager final : public Component {
+class SoundManager final : public Component, public SceneInstance<SoundManager> {
 public:
     struct Sound {
         std::vector<Clip> dieSound;
@@ -21,9 +22,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-    // The manager that woke last: after a scene change, the new scene's.
-    static SoundManager* instance() { return instance_; }
 
     void ButtonOnclick() { PlayFixed(Clickbtn_sound); }
     void SoundTakeMONEY() { PlayFixed(takeMONEYSound); }
@@ -61,7 +59,6 @@ private:
     void PlayFixed(const Clip& clip);
     void PlayVaried(AudioSource* source, const std::vector<Clip>& clips);
 
-    static inline SoundManager* instance_ = nullptr;
 };
 
 }  // namespace holdout

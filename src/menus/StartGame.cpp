@@ -9,8 +9,8 @@ namespace holdout {
 
 void StartGame::Start() {
     if (GameObject* title = panelStart.Get()) Tweens::MoveAnchored(*title, posIn, duration).SetEase(Ease::OutBack);
-    WireClick(btn_Start, [this] { OnClickStart(); });
-    WireClick(btn_More, [] { MenuClickSound(); });
+    WireClick(*this, btn_Start, "btn_Start", [this] { OnClickStart(); });
+    if (Button* more = btn_More.Get()) more->onClick.Add([] { MenuClickSound(); });  // a title may go without it
 }
 
 void StartGame::OnClickStart() {

@@ -1,25 +1,23 @@
 #pragma once
 // A warning dialog with two buttons; either one closes it and shows the screen under it again.
 
-#include "platform/core/Component.h"
-#include "platform/core/ObjectRef.h"
+#include "menus/ConfirmDialog.h"
 
 namespace holdout {
 
-class Button;
-
-class Warning final : public Component {
+class Warning final : public ConfirmDialog {
 public:
-    void OnEnable() override;
-    void Start() override;
+    Warning() : ConfirmDialog({"Reset", "Back", "Panel_DialogWarning", "Panel_Warning"}) {}
 
-    // Scene data.
-    Ref<Button> Reset, Back;
-    ObjectRef Panel_DialogWarning;  // the box that pops in
-    ObjectRef Panel_Warning;        // the dialog
-    ObjectRef parentPanel;
+    // Scene data, under this dialog's names.
+    Ref<Button>& Reset = act;
+    Ref<Button>& Back = back;
+    ObjectRef& Panel_DialogWarning = box;
+    ObjectRef& Panel_Warning = dialog;
 
 private:
+    void Act() override { Close(); }
+    void GoBack() override { Close(); }
     void Close();
 };
 

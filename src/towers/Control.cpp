@@ -1,5 +1,6 @@
 #include "towers/Control.h"
 
+#include "common/RequiredField.h"
 #include "level/GameManagerBehavior.h"
 #include "level/LevelUi.h"
 #include "menus/SoundManager.h"
@@ -27,26 +28,26 @@ SoundManager* Sounds() { return SoundManager::instance(); }
 }  // namespace
 
 void Control::Awake() {
-    instance = this;
+    TakeInstance();
     if (!gameManager) gameManager = GameManagerBehavior::Find();
     tower_gun.resize(tower.size());
 }
 
 void Control::Start() {
-    if (Button* up = btn_Uplevel.Get()) {
-        up->onPointerDown.Add([this](const PointerEventData&) { UpLevel(); });
-        up->onClick.Add([this] { Onclick_Updone(); });
+    Ref<Component> self(this);
+    if (Button* up = Require(*this, btn_Uplevel, "btn_Uplevel")) {
+        up->onPointerDown.Add([this](const PointerEventData&) { UpLevel(); }, self);
+        up->onClick.Add([this] { Onclick_Updone(); }, self);
     }
-    if (Button* sell = btn_Sell.Get()) sell->onPointerDown.Add([this](const PointerEventData&) { Sell_gun(); });
+    if (Button* sell = Require(*this, btn_Sell, "btn_Sell"))
+        sell->onPointerDown.Add([this](const PointerEventData&) { Sell_gun(); }, self);
 }
 
 void Control::Update() {
     if (index >= 0) SetShown(btn_DoneUp.Get(), canUpgradeTower());
 }
 
-void Control::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void Control::OnDestroy() { LeaveInstance(); }
 
 const std::string* Control::ChosenTemplate() const { return At(template_Tower, countTower); }
 

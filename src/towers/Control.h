@@ -1,11 +1,12 @@
 #pragma once
 // The level's slot controller: which tower stands on which slot, building, upgrading and
 // selling with the level money, and the small panel that shows a built tower's upgrade price
-// and sell value. One per level; `instance` is the running level's.
+// and sell value. One per level; `instance()` is the running level's.
 
 #include <string>
 #include <vector>
 
+#include "common/SceneInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vec2.h"
@@ -16,14 +17,12 @@ class Button;
 class GameManagerBehavior;
 class TowerData;
 
-class Control final : public Component {
+class Control final : public Component, public SceneInstance<Control> {
 public:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-    static inline Control* instance = nullptr;
 
     // The selected slot is empty and the money covers the chosen tower's first level.
     bool canPlaceTower() const;

@@ -5,7 +5,7 @@
 namespace holdout {
 
 void DelPanel::OnPointerClick(PointerEventData&) {
-    Control* control = Control::instance;
+    Control* control = Control::instance();
     if (!control) return;
     control->RemovePre_Choose();
     control->ClosePanel(posOut);

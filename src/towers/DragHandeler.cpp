@@ -30,7 +30,7 @@ GameObject* ParentOf(const GameObject& object) {
 // an enemy.
 GameObject* SlotTargetAt(Vec2 world) {
     Physics2D* physics = Engine::Current().GetSystem<Physics2D>();
-    Control* control = Control::instance;
+    Control* control = Control::instance();
     if (!physics || !control) return nullptr;
     std::vector<Collider2D*> hits = physics->OverlapPoint(world, DragRayLayers());
     if (hits.size() != 1 || hits.front()->gameObject().CompareTag("Enemy")) return nullptr;
@@ -55,7 +55,7 @@ void DragHandeler::OnBeginDrag(PointerEventData& data) {
     if (SpriteRenderer* art = preview->GetComponent<SpriteRenderer>(); art && !itemSprite.empty()) art->sprite = itemSprite;
     ShowPlaceable(false);
     if (GridWhileDragging()) SetShown(GridMap.Get(), true);
-    if (Control* control = Control::instance) {
+    if (Control* control = Control::instance()) {
         control->RemovePre_Choose();
         control->ClosePanel(control->posOut);
     }
@@ -83,7 +83,7 @@ void DragHandeler::ShowPlaceable(bool placeable) {
 }
 
 void DragHandeler::OnEndDrag(PointerEventData&) {
-    if (Control* control = Control::instance) control->ClosePanel(control->posOut);
+    if (Control* control = Control::instance()) control->ClosePanel(control->posOut);
     SetAnchored(panel_Gun.Get(), posIn);
     GameObject* preview = itemBeingDragged.Get();
     // Still where the drag put it: no free slot took it.

@@ -9,7 +9,7 @@
 namespace holdout {
 
 void PlaceTower::OnPointerClick(PointerEventData&) {
-    Control* control = Control::instance;
+    Control* control = Control::instance();
     if (!control) return;
     if (control->delPanelUpSell) {
         control->RemovePre_Choose();

@@ -23,7 +23,7 @@ void RewardedAdGate::Show() { MobileServices::Current().ShowRewardedAd(); }
 // give, and the request stays as it is.
 void RewardedAdGate::OnCompleted() {
     if (ZeusWeapon::isClickRewardedAds != 1) return;
-    if (ZeusWeapon* button = ZeusWeapon::Instance()) button->RewardedAdCallBack();
+    if (ZeusWeapon* button = ZeusWeapon::instance()) button->RewardedAdCallBack();
 }
 
 void RewardedAdGate::OnSkipped() { ZeusWeapon::isClickRewardedAds = 0; }

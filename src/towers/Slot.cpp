@@ -14,7 +14,7 @@ GameObject* Slot::item() const {
 void Slot::OnDrop(PointerEventData&) {
     GameObject* preview = DragHandeler::itemBeingDragged.Get();
     const ValueTower* tower = preview ? preview->GetComponent<ValueTower>() : nullptr;
-    Control* control = Control::instance;
+    Control* control = Control::instance();
     if (!tower || !control) return;
     control->index = value;
     control->countTower = tower->valueTower;

@@ -18,11 +18,9 @@ void Show(GameObject* label, bool shown) {
 
 }  // namespace
 
-void ZeusWeapon::Awake() { instance_ = this; }
+void ZeusWeapon::Awake() { TakeInstance(); }
 
-void ZeusWeapon::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
+void ZeusWeapon::OnDestroy() { LeaveInstance(); }
 
 void ZeusWeapon::OnEnable() {
     if (ProfileStore::ReadInt("Gems") >= kGemPrice) {

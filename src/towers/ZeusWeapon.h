@@ -4,13 +4,15 @@
 // stays locked for the rest of the level, and the strike window it times (`isTapZeus`) opens
 // only once because `CountTime` is never reset.
 
+#include "common/SceneInstance.h"
 #include "platform/core/Component.h"
 
 namespace holdout {
 
 class Button;
 
-class ZeusWeapon final : public Component {
+// `instance()` is the button of the running level.
+class ZeusWeapon final : public Component, public SceneInstance<ZeusWeapon> {
 public:
     static constexpr int kGemPrice = 7;
     static constexpr const char* kButtonName = "ZeusBtn";
@@ -26,9 +28,6 @@ public:
     // A rewarded advertisement this button asked for was watched: the strike, free.
     void RewardedAdCallBack();
 
-    // The button of the running level, if any.
-    static ZeusWeapon* Instance() { return instance_; }
-
     float CountTime = 0;   // seconds of game time the strike window has been open
     float TimeAttack = 3;  // seconds the window stays open
     static inline bool isTapZeus = false;  // the strike window is open
@@ -41,7 +40,6 @@ private:
     void Launch();
     static void FireButtonTrigger(const char* trigger);
 
-    static inline ZeusWeapon* instance_ = nullptr;
 };
 
 }  // namespace holdout

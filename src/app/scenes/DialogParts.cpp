@@ -1,6 +1,7 @@
 #include "app/scenes/DialogParts.h"
 
 #include "app/scenes/UiParts.h"
+#include "menus/ConfirmDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +41,16 @@ DialogButtons AddDialogButtons(GameObject& box, const std::string& actName, cons
                                const std::string& safeName, const std::string& safeCaption) {
     return {&CaptionButton(actName, box.transform(), {{0.5f, 0.5f}, {-120, -110}, {210, 76}}, "ui/button_red", actCaption),
             &CaptionButton(safeName, box.transform(), {{0.5f, 0.5f}, {120, -110}, {210, 76}}, "ui/button_green", safeCaption)};
+}
+
+void FillConfirmDialog(ConfirmDialog& dialog, GameObject& layer, const ConfirmWords& words) {
+    GameObject& box = DialogBox(words.box, layer, {560, 380}, words.title);
+    DialogMessage(words.questionName, box, words.question);
+    DialogButtons buttons = AddDialogButtons(box, words.actName, words.actCaption, words.backName, words.backCaption);
+    dialog.act = buttons.act;
+    dialog.back = buttons.safe;
+    dialog.box = &box;
+    dialog.dialog = &layer;
 }
 
 }  // namespace holdout::ui

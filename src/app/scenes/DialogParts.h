@@ -10,6 +10,7 @@
 namespace holdout {
 
 class Button;
+class ConfirmDialog;
 class GameObject;
 class Scene;
 class Transform;
@@ -35,6 +36,15 @@ struct DialogButtons {
 };
 DialogButtons AddDialogButtons(GameObject& box, const std::string& actName, const std::string& actCaption,
                                const std::string& safeName, const std::string& safeCaption);
+
+// The names and words of a confirm dialog: its box and title, its question, its two buttons.
+struct ConfirmWords {
+    std::string box, title;
+    std::string questionName, question;
+    std::string actName, actCaption, backName, backCaption;
+};
+// Builds the box of `dialog` (a component on `layer`) and hands it its parts.
+void FillConfirmDialog(ConfirmDialog& dialog, GameObject& layer, const ConfirmWords& words);
 
 }  // namespace ui
 }  // namespace holdout

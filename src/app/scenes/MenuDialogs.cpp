@@ -8,7 +8,6 @@
 #include "menus/Warning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
 
 namespace holdout {
 namespace {
@@ -22,14 +21,9 @@ void BuildMenuSettings(Scene& scene) {
 
 void BuildMenuExit(Scene& scene) {
     GameObject& layer = ui::DialogCanvas(scene, "Panel_Exit", ui::DialogOrder::Exit);
-    GameObject& box = ui::DialogBox("Panel_DialogQuit", layer, {560, 380}, "QUIT GAME");
-    ui::DialogMessage("text_Question", box, "Leave the battlefield?\nThe zombies will wait for you.");
-    Quitgame& quit = layer.AddComponent<Quitgame>();
-    ui::DialogButtons buttons = ui::AddDialogButtons(box, "btn_Quit", "QUIT", "btn_QuitBack", "BACK");
-    quit.Quit = buttons.act;
-    quit.Back = buttons.safe;
-    quit.Panel_DialogQuit = &box;
-    quit.Panel_Quit = &layer;
+    ui::FillConfirmDialog(layer.AddComponent<Quitgame>(), layer,
+                          {"Panel_DialogQuit", "QUIT GAME", "text_Question", "Leave the battlefield?\nThe zombies will wait for you.",
+                           "btn_Quit", "QUIT", "btn_QuitBack", "BACK"});
 
     EscapeEvent& back = scene.CreateObject("BackKey").AddComponent<EscapeEvent>();
     back.leaveTheApplication = true;
@@ -38,14 +32,8 @@ void BuildMenuExit(Scene& scene) {
 
 void BuildMenuWarning(Scene& scene) {
     GameObject& layer = ui::DialogCanvas(scene, "Panel_Warning", ui::DialogOrder::Warning);
-    GameObject& box = ui::DialogBox("Panel_DialogWarning", layer, {560, 380}, "WARNING");
-    ui::DialogMessage("text_Warning", box, "");
-    Warning& warning = layer.AddComponent<Warning>();
-    ui::DialogButtons buttons = ui::AddDialogButtons(box, "btn_WarningOk", "OK", "btn_WarningBack", "BACK");
-    warning.Reset = buttons.act;
-    warning.Back = buttons.safe;
-    warning.Panel_DialogWarning = &box;
-    warning.Panel_Warning = &layer;
+    ui::FillConfirmDialog(layer.AddComponent<Warning>(), layer,
+                          {"Panel_DialogWarning", "WARNING", "text_Warning", "", "btn_WarningOk", "OK", "btn_WarningBack", "BACK"});
 }
 
 }  // namespace

@@ -52,14 +52,10 @@ void FillSettingsPanel(GameObject& layer, GameObject& resetDialog, GameObject* g
 }
 
 void FillResetDialog(GameObject& layer) {
-    GameObject& box = ui::DialogBox("Panel_DialogReset", layer, {560, 380}, "RESET GAME");
-    ui::DialogMessage("text_Question", box, "Start over from the first level?\nStars, coins, gems, towers and upgrades will all be lost.");
-    ResetGame& reset = layer.AddComponent<ResetGame>();
-    ui::DialogButtons buttons = ui::AddDialogButtons(box, "btn_ResetYes", "RESET", "btn_ResetNo", "BACK");
-    reset.Reset = buttons.act;
-    reset.Back = buttons.safe;
-    reset.Panel_DialogReset = &box;
-    reset.Panel_Reset = &layer;
+    ui::FillConfirmDialog(layer.AddComponent<ResetGame>(), layer,
+                          {"Panel_DialogReset", "RESET GAME", "text_Question",
+                           "Start over from the first level?\nStars, coins, gems, towers and upgrades will all be lost.",
+                           "btn_ResetYes", "RESET", "btn_ResetNo", "BACK"});
 }
 
 }  // namespace holdout

@@ -1,0 +1,24 @@
+#include "menus/ConfirmDialog.h"
+
+#include "common/RequiredField.h"
+#include "level/LevelUi.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace holdout {
+
+void ConfirmDialog::OnEnable() {
+    Opened();
+    if (GameObject* b = Require(*this, box, names_.box)) PopIn(*b);
+}
+
+void ConfirmDialog::Start() {
+    OnClick(*this, back, names_.back, [this] { GoBack(); });
+    OnClick(*this, act, names_.act, [this] { Act(); });
+}
+
+void ConfirmDialog::Hide() { SetShown(Require(*this, dialog, names_.dialog), false); }
+
+void ConfirmDialog::ShowParent() { SetShown(parentPanel.Get(), true); }
+
+}  // namespace holdout
