@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/templates/Pool.h"
+#include "platform/templates/TemplateKind.h"
 
 namespace holdout {
 namespace {
@@ -18,8 +19,9 @@ namespace {
 void AddToCounter(std::string_view key) { ProfileStore::WriteInt(key, ProfileStore::ReadInt(key) + 1); }
 
 void CountKind(const GameObject& enemy) {
-    if (enemy.name() == "8Enemy(Clone)") AddToCounter("KillGolem");
-    else if (enemy.name() == "7Enemy(Clone)") AddToCounter("KillMystic");
+    std::string_view kind = InstanceKind(enemy);
+    if (kind == "Golem") AddToCounter("KillGolem");
+    else if (kind == "Mystic") AddToCounter("KillMystic");
 }
 
 void Pay(const MoveEnemy* walker, GameManagerBehavior* level) {
@@ -40,7 +42,7 @@ void RunKillSequence(GameObject& enemy, KillSteps steps) {
     if (steps.Has(1)) CountKind(enemy);
     if (steps.Has(2) && walker)
         if (SoundManager* sounds = SoundManager::instance()) sounds->RandomEnemySound(walker->indexSound);
-    if (steps.Has(3) && enemy.name() == "9Enemy(Clone)")
+    if (steps.Has(3) && InstanceKind(enemy) == "Splitter")
         if (auto* split = enemy.GetComponent<OnDesTroyOtoBoom>()) split->Killed = 1;
     if (steps.Has(4)) Pool::Current().Release(enemy);
     if (steps.Has(5)) Pay(walker, level);

@@ -16,6 +16,7 @@
 #include "platform/templates/ComponentRegistration.h"
 #include "platform/templates/FieldReader.h"
 #include "platform/templates/Pool.h"
+#include "platform/templates/TemplateKind.h"
 
 namespace holdout {
 namespace {
@@ -111,7 +112,7 @@ void MoveEnemy::ReachGoal() {
     if (own && own->clip() && sounds && sounds->efxSource && ProfileStore::ReadInt("Sound") == 1)
         sounds->efxSource->PlayOneShot(own->clip());
     Pool::Current().Release(gameObject());
-    if (gameManager) gameManager->SetHealth(gameManager->Health() - (gameObject().name() == "9Enemy(Clone)" ? 3 : 1));
+    if (gameManager) gameManager->SetHealth(gameManager->Health() - (InstanceKind(gameObject()) == "Splitter" ? 3 : 1));
     if (ProfileStore::ReadInt("Vibrate") == 1) Device::Current().Vibrate();
 }
 

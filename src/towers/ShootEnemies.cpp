@@ -13,6 +13,7 @@
 #include "platform/templates/ComponentRegistration.h"
 #include "platform/templates/FieldReader.h"
 #include "platform/templates/Pool.h"
+#include "platform/templates/TemplateKind.h"
 #include "towers/BulletArea.h"
 #include "towers/BulletBehavior.h"
 #include "towers/BulletParabol.h"
@@ -138,7 +139,7 @@ void ShootEnemies::Shoot(GameObject& enemy) {
     if (!towerData) return;
     const std::string& bullet = towerData->CurrentLevel().bullet;
     Vec2 from = transform().position(), at = enemy.transform().position();
-    bool canon = gameObject().name() == "Tower7_Canon(Clone)";
+    bool canon = InstanceKind(gameObject()) == "Canon";
     GameObject* shot = Projectile::SpawnShot(bullet, from, at, !canon);
     if (!shot) return;  // no such template: the pool has logged it
     Projectile* projectile = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/templates/DataFile.h"
 #include "platform/templates/FieldReader.h"
+#include "platform/templates/TemplateKind.h"
 
 namespace holdout {
 namespace {
@@ -40,6 +41,7 @@ void ReadComponent(FieldReader& fields, TemplateNode& node) {
 
 void ReadNode(FieldReader& fields, TemplateNode& node, bool root) {
     if (!root) fields.Require("name", node.name);
+    if (root) fields.Read("kind", node.kind);
     fields.Read("tag", node.tag);
     fields.Read("layer", node.layer);
     fields.Read("active", node.active);
@@ -74,6 +76,7 @@ GameObject& Template::Instantiate(Scene& scene, Vec2 position, float rotation) c
     GameObject& root = scene.CreateObject(InstanceName());
     root.SetActive(false);
     Build(root, root_);
+    if (!root_.kind.empty()) root.AddComponent<TemplateKind>(root_.kind);
     root.transform().SetLocalPosition(position);
     root.transform().SetLocalRotation(rotation);
     root.SetActive(root_.active);

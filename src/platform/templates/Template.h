@@ -3,7 +3,7 @@
 // their components. The file is checked completely when it is read, every component's fields
 // included, so building an instance later cannot fail.
 //
-//   { "tag": "Enemy", "scale": [1, 1],
+//   { "kind": "Golem", "tag": "Enemy", "scale": [1, 1],
 //     "components": [ { "type": "AudioSource", "clip": "sounds/goal.wav", "volume": 0.8 } ],
 //     "children": [ { "name": "HealthBar", "active": false, "components": [] } ] }
 
@@ -32,6 +32,8 @@ public:
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
     const TemplateNode& root() const { return root_; }
+    // What the game tells its instances apart by (TemplateKind); empty for most.
+    const std::string& kind() const { return root_.kind; }
     // "<name>(Clone)", the name every instance carries.
     std::string InstanceName() const { return name_ + "(Clone)"; }
 

@@ -22,6 +22,7 @@ struct TemplateComponent {
 
 struct TemplateNode {
     std::string name;
+    std::string kind;  // the root's only: see TemplateKind
     std::string tag = "Untagged";
     int layer = 0;
     bool active = true;

@@ -6,6 +6,7 @@
 #include "platform/templates/Pool.h"
 #include "platform/templates/PooledObject.h"
 #include "platform/templates/RestartOnReuse.h"
+#include "platform/templates/TemplateKind.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 #include "support/TempFolder.h"
@@ -48,6 +49,17 @@ struct PoolFixture : testing::EngineFixture {
 };
 
 using PoolSpawn = PoolFixture;
+
+// Behaviour is chosen by the template's kind, which every instance carries, new or reused.
+TEST_F(PoolSpawn, InstancesCarryTheirTemplatesKind) {
+    ASSERT_TRUE(pool->templates().LoadFile(folder.Write("Golem.json", R"({ "kind": "Golem", "components": [] })")).empty());
+    GameObject* golem = pool->Spawn("Golem", {});
+    ASSERT_NE(golem, nullptr);
+    EXPECT_EQ(InstanceKind(*golem), "Golem");
+    pool->Release(*golem);
+    EXPECT_EQ(InstanceKind(*pool->Spawn("Golem", {})), "Golem");
+    EXPECT_EQ(InstanceKind(*pool->Spawn("Shell", {})), "") << "a template without a kind";
+}
 
 TEST_F(PoolSpawn, NamesInstanceBuildsTreeBeforeWakingAndPlacesIt) {
     GameObject* shell = pool->Spawn("Shell", {3, 4}, 90);
