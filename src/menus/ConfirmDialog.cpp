@@ -13,7 +13,7 @@ void ConfirmDialog::OnEnable() {
 }
 
 void ConfirmDialog::Start() {
-    OnClick(*this, back, names_.back, [this] { GoBack(); });
+    OnClick(*this, Back, "Back", [this] { GoBack(); });
     OnClick(*this, act, names_.act, [this] { Act(); });
 }
 

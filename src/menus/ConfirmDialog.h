@@ -18,7 +18,8 @@ public:
     void Start() override;
 
     // Scene data, under the names every dialog shares.
-    Ref<Button> act, back;
+    Ref<Button> act;
+    Ref<Button> Back;
     ObjectRef box;          // the box that pops in
     ObjectRef dialog;       // the whole dialog
     ObjectRef parentPanel;  // the screen under the dialog
@@ -26,7 +27,7 @@ public:
 protected:
     // What the dialog calls its parts, for the report of a missing one.
     struct FieldNames {
-        std::string_view act, back, box, dialog;
+        std::string_view act, box, dialog;
     };
     explicit ConfirmDialog(FieldNames names) : names_(names) {}
 

@@ -7,11 +7,10 @@ namespace holdout {
 
 class Quitgame final : public ConfirmDialog {
 public:
-    Quitgame() : ConfirmDialog({"Quit", "Back", "Panel_DialogQuit", "Panel_Quit"}) {}
+    Quitgame() : ConfirmDialog({"Quit", "Panel_DialogQuit", "Panel_Quit"}) {}
 
     // Scene data, under this dialog's names; `parentPanel` is shown again after quitting.
     Ref<Button>& Quit = act;
-    Ref<Button>& Back = back;
     ObjectRef& Panel_DialogQuit = box;
     ObjectRef& Panel_Quit = dialog;
 

@@ -8,11 +8,10 @@ namespace holdout {
 
 class ResetGame final : public ConfirmDialog {
 public:
-    ResetGame() : ConfirmDialog({"Reset", "Back", "Panel_DialogReset", "Panel_Reset"}) {}
+    ResetGame() : ConfirmDialog({"Reset", "Panel_DialogReset", "Panel_Reset"}) {}
 
     // Scene data, under this dialog's names.
     Ref<Button>& Reset = act;
-    Ref<Button>& Back = back;
     ObjectRef& Panel_DialogReset = box;
     ObjectRef& Panel_Reset = dialog;
 

@@ -7,11 +7,10 @@ namespace holdout {
 
 class Warning final : public ConfirmDialog {
 public:
-    Warning() : ConfirmDialog({"Reset", "Back", "Panel_DialogWarning", "Panel_Warning"}) {}
+    Warning() : ConfirmDialog({"Reset", "Panel_DialogWarning", "Panel_Warning"}) {}
 
     // Scene data, under this dialog's names.
     Ref<Button>& Reset = act;
-    Ref<Button>& Back = back;
     ObjectRef& Panel_DialogWarning = box;
     ObjectRef& Panel_Warning = dialog;
 

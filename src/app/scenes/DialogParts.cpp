@@ -48,7 +48,7 @@ void FillConfirmDialog(ConfirmDialog& dialog, GameObject& layer, const ConfirmWo
     DialogMessage(words.questionName, box, words.question);
     DialogButtons buttons = AddDialogButtons(box, words.actName, words.actCaption, words.backName, words.backCaption);
     dialog.act = buttons.act;
-    dialog.back = buttons.safe;
+    dialog.Back = buttons.safe;
     dialog.box = &box;
     dialog.dialog = &layer;
 }
