@@ -14,6 +14,10 @@ void WireClick(Component& owner, const Ref<Button>& button, std::string_view fie
     if (Button* b = Require(owner, button, field)) b->onClick.Add(std::move(handler), Ref<Component>(owner));
 }
 
+void WireClick(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
+    if (Button* b = button.Get()) b->onClick.Add(std::move(handler), Ref<Component>(owner));
+}
+
 void ShowPart(const ObjectRef& part, bool shown) {
     if (GameObject* p = part.Get()) p->SetActive(shown);
 }

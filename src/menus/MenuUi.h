@@ -18,6 +18,8 @@ class GameObject;
 // Runs `handler` on every click of the button while `owner` lives. The button is the owner's
 // scene data `field`: a missing one is reported (once) and nothing is wired.
 void WireClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler);
+// The same for a button the scene may leave out: wired when it is there, silently skipped else.
+void WireClick(Component& owner, const Ref<Button>& button, std::function<void()> handler);
 void ShowPart(const ObjectRef& part, bool shown);
 void ShowPart(const Ref<Button>& button, bool shown);
 // Uniform scale at once, stopping any scale tween that runs on the part.

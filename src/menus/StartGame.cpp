@@ -3,14 +3,13 @@
 #include "menus/MenuUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
 
 namespace holdout {
 
 void StartGame::Start() {
     if (GameObject* title = panelStart.Get()) Tweens::MoveAnchored(*title, posIn, duration).SetEase(Ease::OutBack);
     WireClick(*this, btn_Start, "btn_Start", [this] { OnClickStart(); });
-    if (Button* more = btn_More.Get()) more->onClick.Add([] { MenuClickSound(); });  // a title may go without it
+    WireClick(*this, btn_More, [] { MenuClickSound(); });  // a title may go without it
 }
 
 void StartGame::OnClickStart() {

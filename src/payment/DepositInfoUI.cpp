@@ -34,12 +34,12 @@ void DepositInfoUI::InitInstance() {
     contactUsBtn = Part<Button>(&transform(), "No_Main/Contact/Button");
     if (Button* paypal = OnPaypal.Get()) paypal->gameObject().SetName(std::string(channel_key_paypal));
     if (Button* card = OnCredit.Get()) card->gameObject().SetName(std::string(channel_key_credit_card));
-    WireClick(OnPaypal, [this] { OnCharge(channel_key_paypal); });
-    WireClick(OnCredit, [this] { OnCharge(channel_key_credit_card); });
+    WireClick(*this, OnPaypal, [this] { OnCharge(channel_key_paypal); });
+    WireClick(*this, OnCredit, [this] { OnCharge(channel_key_credit_card); });
     for (Ref<Button>* button : {&closeBtn, &contactUsBtn})
         if (Button* b = button->Get()) b->onClick.Clear();
-    WireClick(closeBtn, [this] { OnCloseBtn(); });
-    WireClick(contactUsBtn, [this] { OnContactUsBtn(); });
+    WireClick(*this, closeBtn, [this] { OnCloseBtn(); });
+    WireClick(*this, contactUsBtn, [this] { OnContactUsBtn(); });
     gameObject().SetActive(false);
 }
 

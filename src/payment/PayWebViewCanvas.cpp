@@ -90,7 +90,7 @@ void PayWebViewCanvas::FindParts() {
 
 void PayWebViewCanvas::WireButtons() {
     auto wire = [this](ObjectRef root, std::string_view path, std::function<void()> handler) {
-        if (GameObject* r = root.Get()) WireClick(Part<Button>(r->transform(), path), std::move(handler));
+        if (GameObject* r = root.Get()) WireClick(*this, Part<Button>(r->transform(), path), std::move(handler));
     };
     wire(gob_MobilePlatform, "Toolbar/Go", [this] {
         if (webView) webView->Load(FieldText(inputField));
