@@ -17,8 +17,9 @@ build-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DHOLDOUT_SANITIZE=ON -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The game against a payment sandbox of its own (scripts/play.sh); make play ARGS="--scene 1".
 play: build
-	@$(BUILD)/src/app/holdout
+	@bash scripts/play.sh $(BUILD) $(ARGS)
 
 # The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer.
 test: test-fast test-asan

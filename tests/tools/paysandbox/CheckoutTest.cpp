@@ -1,6 +1,7 @@
 #include "SandboxFixture.h"
 #include "net/gameserver/AESTool.h"
 #include "paysandbox/sandbox/CheckoutPages.h"
+#include "paysandbox/sandbox/HelperScript.h"
 #include "platform/crypto/Base64.h"
 
 namespace holdout::paysandbox {
@@ -9,19 +10,7 @@ namespace {
 class CheckoutTest : public SandboxFixture {
 protected:
     // Launches a PayPal order at the pay center and returns its order number.
-    std::string LaunchPaypal() {
-        return Json(PostPayCenter("payments/paypal", NextNonce(), PaypalLaunch()))["data"]["order_no"];
-    }
-    nlohmann::json LaunchCard() {
-        Fields card = PaypalLaunch();
-        card.insert({{"card_number", "4111111111111111"}, {"cvc", "123"}, {"year", "2030"}, {"month", "12"}});
-        return Json(PostPayCenter("payments/credit_card", NextNonce(), card));
-    }
-    int StateOf(const std::string& orderNo) { return static_cast<int>(sandbox->orders().FindByOrderNo(orderNo)->status); }
-    std::string NextNonce() { return "nonce" + std::to_string(++nonces_); }
-
-private:
-    int nonces_ = 0;
+    std::string LaunchPaypalOrder() { return LaunchPaypal()["order_no"]; }
 };
 
 TEST_F(CheckoutTest, PayAndCancelLandOnMonitoredAddressesAndSettleTheOrder) {
@@ -40,7 +29,7 @@ TEST_F(CheckoutTest, PayAndCancelLandOnMonitoredAddressesAndSettleTheOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.landing);
-        const std::string orderNo = LaunchPaypal();
+        const std::string orderNo = LaunchPaypalOrder();
         const auto page = client->Get((std::string(c.page) + "?order_no=" + orderNo).c_str());
         ASSERT_TRUE(page);
         EXPECT_NE(page->body.find(orderNo), std::string::npos);
@@ -57,7 +46,7 @@ TEST_F(CheckoutTest, PayAndCancelLandOnMonitoredAddressesAndSettleTheOrder) {
 }
 
 TEST_F(CheckoutTest, ASettledOrderIsNotPaidAgain) {
-    const std::string orderNo = LaunchPaypal();
+    const std::string orderNo = LaunchPaypalOrder();
     client->Post("/checkout/cancel", httplib::Params{{"order_no", orderNo}});
     client->Post("/checkout/paypal/pay", httplib::Params{{"order_no", orderNo}});
     EXPECT_EQ(StateOf(orderNo), 9);
@@ -68,7 +57,7 @@ TEST_F(CheckoutTest, TheCardLaunchAnswersTheStepATestAsksFor) {
         SCOPED_TRACE(step);
         ASSERT_EQ(client->Post("/admin/card-step", nlohmann::json{{"step", step}}.dump(), "application/json")->status,
                   200);
-        const nlohmann::json data = LaunchCard()["data"];
+        const nlohmann::json data = LaunchCard();
         EXPECT_EQ(data["step"], step);
         EXPECT_EQ(StateOf(data["order_no"]), std::string(step) == "complete" ? 3 : 0);
         EXPECT_EQ(data["url"] == "", std::string(step) == "complete" || std::string(step) == "wait_form");
@@ -79,7 +68,7 @@ TEST_F(CheckoutTest, TheCardLaunchAnswersTheStepATestAsksFor) {
 
 // The game opens the helper with the app secret and the IV before "#", then Base64-decodes it.
 TEST_F(CheckoutTest, TheCardHelperScriptOpensWithTheAppSecret) {
-    const std::string content = LaunchCard()["data"]["helpers"][0]["content"];
+    const std::string content = LaunchCard()["helpers"][0]["content"];
     const auto hash = content.find('#');
     ASSERT_EQ(hash, 16u);
     const auto opened = AESTool(TestKeys().payCenterAppSecret, content.substr(0, hash)).Decipher(content.substr(hash + 1));
@@ -89,8 +78,45 @@ TEST_F(CheckoutTest, TheCardHelperScriptOpensWithTheAppSecret) {
     EXPECT_NE(ToText(*script).find("function all()"), std::string::npos);
 }
 
+TEST_F(CheckoutTest, ThePaypalLaunchAnswersTheStepATestAsksFor) {
+    struct Case {
+        const char* step;
+        bool hasPage;
+        int state;
+    };
+    for (const Case& c : {Case{"webview", true, 0}, Case{"browser", true, 0}, Case{"complete", false, 3},
+                          Case{"wait_form", false, 0}}) {
+        SCOPED_TRACE(c.step);
+        Admin("/admin/paypal-step", {{"step", c.step}});
+        const nlohmann::json data = LaunchPaypal();
+        EXPECT_EQ(data["step"], c.step);
+        EXPECT_EQ(data["status"], c.state);
+        EXPECT_EQ(StateOf(data["order_no"]), c.state);
+        EXPECT_EQ(data["url"] != "", c.hasPage);
+    }
+    EXPECT_EQ(client->Post("/admin/paypal-step", R"({"step":"teleport"})", "application/json")->status, 400);
+}
+
+// The card page's helper reaches the game the same from both servers, and only on that page.
+TEST_F(CheckoutTest, BothServersHandTheSameHelperForTheCardPage) {
+    const nlohmann::json launch = LaunchCard();
+    const std::string content = launch["helpers"][0]["content"];
+    const auto opened =
+        AESTool(TestKeys().payCenterAppSecret, content.substr(0, 16)).Decipher(content.substr(17));
+    ASSERT_TRUE(opened.ok()) << opened.error;
+    const nlohmann::json credit = Json(PostCharge("charge/create/credit_card", {{"charge_id", "7"}}))["data"];
+    const nlohmann::json script = credit["javascript"][0];
+    EXPECT_EQ(script["script"], *opened.value);
+    EXPECT_EQ(script["sub_string"], launch["helpers"][0]["sub_string"]);
+    EXPECT_NE(std::string(credit["url"]).find(std::string(script["sub_string"])), std::string::npos);
+    for (const std::string fragment : launch["monitor"]["sub_string"])
+        EXPECT_EQ(fragment.find(std::string(script["sub_string"])), std::string::npos) << fragment;
+    const std::string source = ToText(*Base64Decode(std::string(script["script"])));
+    EXPECT_NE(source.find(HelperScript::kRanTitle), std::string::npos);
+}
+
 TEST_F(CheckoutTest, AnOrderQueryReportsTheStateAndAnEarlyCloseAbandonsTheOrder) {
-    const std::string paid = LaunchPaypal(), closed = LaunchPaypal();
+    const std::string paid = LaunchPaypalOrder(), closed = LaunchPaypalOrder();
     client->Post("/checkout/paypal/pay", httplib::Params{{"order_no", paid}});
     EXPECT_EQ(Json(PostPayCenter("client/orders/query", "q1", {{"order_no", paid}, {"pay_status", "0"}}))["data"]["status"], 3);
     EXPECT_EQ(Json(PostPayCenter("client/orders/query", "q2", {{"order_no", closed}, {"pay_status", "0"}}))["data"]["status"], 9);
@@ -107,6 +133,20 @@ TEST_F(CheckoutTest, TheChargeServerOrderCommitsThroughTheWebview) {
     EXPECT_EQ(commit["code"], 0);
     EXPECT_EQ(commit["data"]["status"], 3);
     EXPECT_EQ(Json(PostCharge("charge/webview/commit", {{"order_id", "paypal_0"}}))["code"], 20001);
+}
+
+TEST_F(CheckoutTest, AChargeServerOrderStartsInTheRiskPeriodATestAsksFor) {
+    Admin("/admin/charge-risk", {{"seconds", 120}});
+    const std::int64_t before = WallClock::NowSeconds();
+    const nlohmann::json risky = CreateCharge();
+    EXPECT_EQ(risky["step"], "risk_control");
+    EXPECT_GE(risky["risk_charge_end_time"].get<std::int64_t>(), before + 120);
+    EXPECT_LE(risky["risk_charge_end_time"].get<std::int64_t>(), WallClock::NowSeconds() + 120);
+
+    Admin("/admin/charge-risk", {{"seconds", 0}});
+    const nlohmann::json calm = CreateCharge();
+    EXPECT_EQ(calm["step"], "webview");
+    EXPECT_FALSE(calm.contains("risk_charge_end_time"));
 }
 
 }  // namespace

@@ -73,8 +73,40 @@ protected:
         return {{"app_order_id", appOrderId}, {"amount", "5"}, {"callback_url", "app:"}, {"currency", "USD"}};
     }
 
+    // The "data" of a pay-center launch, each with a fresh nonce.
+    nlohmann::json LaunchPaypal() {
+        return Json(PostPayCenter("payments/paypal", NextNonce(), PaypalLaunch()))["data"];
+    }
+    nlohmann::json LaunchCard() {
+        Fields card = PaypalLaunch();
+        card.insert({{"card_number", "4111111111111111"}, {"cvc", "123"}, {"year", "2030"}, {"month", "12"}});
+        return Json(PostPayCenter("payments/credit_card", NextNonce(), card))["data"];
+    }
+    // The "data" of a charge-server PayPal order.
+    nlohmann::json CreateCharge() {
+        return Json(PostCharge("charge/create/", {{"name", "paypal"}, {"charge_id", "7"}}))["data"];
+    }
+    std::string NextNonce() { return "nonce" + std::to_string(++nonces_); }
+
+    // A switch set over the admin endpoint; the test stops when it is refused.
+    void Admin(const std::string& path, const nlohmann::json& body) {
+        const auto result = client->Post(path.c_str(), body.dump(), "application/json");
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->status, 200) << path << " " << result->body;
+    }
+    nlohmann::json AdminState() { return Json(client->Get("/admin/state")); }
+    int StateOf(const std::string& orderNo) {
+        return static_cast<int>(sandbox->orders().FindByOrderNo(orderNo)->status);
+    }
+    // "/checkout/..." of a page address, and the order number it carries.
+    std::string PathOf(const std::string& url) { return url.substr(sandbox->baseUrl().size()); }
+    static std::string OrderNoOf(const std::string& url) { return url.substr(url.find("order_no=") + 9); }
+
     std::unique_ptr<PaySandbox> sandbox;
     std::unique_ptr<httplib::Client> client;
+
+private:
+    int nonces_ = 0;
 };
 
 }  // namespace holdout::paysandbox

@@ -4,9 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "paysandbox/sandbox/CardStepSwitch.h"
 #include "paysandbox/sandbox/FaultTable.h"
-#include "paysandbox/sandbox/OrderBook.h"
+#include "paysandbox/sandbox/SandboxContext.h"
 #include "paysandbox/sandbox/SandboxLog.h"
 
 namespace holdout::paysandbox {
@@ -15,6 +14,8 @@ namespace {
 using Json = nlohmann::json;
 // An admin change: the request's JSON in, the error text out ("" when it was applied).
 using Change = std::function<std::string(const Json&)>;
+
+constexpr int kMostPageDelayMs = 10 * 60 * 1000;
 
 // Members of the wrong type read as missing, never as an exception.
 std::string Text(const Json& body, const char* key) {
@@ -48,6 +49,27 @@ Json OrderJson(const Order& order) {
             {"status", static_cast<int>(order.status)}};
 }
 
+Json StateJson(SandboxContext& context, const FaultTable& faultTable) {
+    Json faults = Json::object(), orders = Json::array();
+    for (const auto& [path, fault] : faultTable.All())
+        faults[path] = {
+            {"kind", FaultKindName(fault.kind)}, {"delay_ms", fault.delayMs}, {"remaining", fault.remaining}};
+    for (const Order& order : context.orders.All()) orders.push_back(OrderJson(order));
+    const Switches switches = context.switches.Get();
+    const auto autoSettle = context.orders.autoSettle();
+    return {{"card_step", context.cardStep.Get()},
+            {"paypal_step", context.paypalStep.Get()},
+            {"checkout",
+             {{"redirect", switches.redirect},
+              {"delay_ms", switches.pageDelayMs},
+              {"never_land", switches.neverLand}}},
+            {"second_host_url", context.secondHostUrl},
+            {"auto_settle", autoSettle ? static_cast<int>(*autoSettle) : 0},
+            {"charge_risk_seconds", switches.chargeRiskSeconds},
+            {"faults", faults},
+            {"orders", orders}};
+}
+
 std::string SetFault(FaultTable& faults, const Json& body) {
     const std::string path = Text(body, "path");
     const std::string kindName = Text(body, "kind");
@@ -70,26 +92,72 @@ std::string SetOrderState(OrderBook& orders, const Json& body) {
     return orders.Force(Text(body, "order_no"), *state) ? "" : "unknown order_no";
 }
 
+// Only the members given change; a misspelt or mistyped member refuses the whole request.
+std::string SetCheckout(SandboxSwitches& switches, const Json& body) {
+    if (body.empty()) return "give redirect, delay_ms or never_land";
+    for (const auto& [key, value] : body.items()) {
+        if (key == "redirect" || key == "never_land") {
+            if (!value.is_boolean()) return key + " must be true or false";
+        } else if (key == "delay_ms") {
+            if (!value.is_number_integer() || value.get<long long>() < 0 ||
+                value.get<long long>() > kMostPageDelayMs)
+                return "delay_ms must be a whole number from 0 to " + std::to_string(kMostPageDelayMs);
+        } else {
+            return "unknown member " + key;
+        }
+    }
+    switches.Update([&](Switches& s) {
+        s.redirect = body.value("redirect", s.redirect);
+        s.neverLand = body.value("never_land", s.neverLand);
+        s.pageDelayMs = body.value("delay_ms", s.pageDelayMs);
+    });
+    return "";
+}
+
+std::string SetAutoSettle(OrderBook& orders, const Json& body) {
+    switch (Number(body, "status", -1)) {
+        case 0: orders.SetAutoSettle(std::nullopt); return "";
+        case 2: orders.SetAutoSettle(QueryOrderState::PayFailed); return "";
+        case 3: orders.SetAutoSettle(QueryOrderState::PaySuccess); return "";
+        case 9: orders.SetAutoSettle(QueryOrderState::PayCancel); return "";
+        default: return "status must be 3, 2, 9 or 0 (off)";
+    }
+}
+
+std::string SetChargeRisk(SandboxSwitches& switches, const Json& body) {
+    const int seconds = Number(body, "seconds", -1);
+    if (seconds < 0) return "seconds must be a whole number, 0 or more";
+    switches.Update([seconds](Switches& s) { s.chargeRiskSeconds = seconds; });
+    return "";
+}
+
+std::string SetStep(LaunchStepSwitch& step, const Json& body) {
+    return step.Set(Text(body, "step")) ? "" : "unknown step";
+}
+
 }  // namespace
 
 void AdminApi::Register(httplib::Server& server) {
     server.Get("/admin/state", [this](const httplib::Request&, httplib::Response& res) {
-        Json faults = Json::object(), orders = Json::array();
-        for (const auto& [path, fault] : faults_.All())
-            faults[path] = {{"kind", FaultKindName(fault.kind)}, {"delay_ms", fault.delayMs},
-                            {"remaining", fault.remaining}};
-        for (const Order& order : orders_.All()) orders.push_back(OrderJson(order));
-        Reply(res, 200, {{"card_step", cardStep_.Get()}, {"faults", faults}, {"orders", orders}});
+        Reply(res, 200, StateJson(context_, faults_));
     });
     server.Post("/admin/fault", Apply([this](const Json& body) { return SetFault(faults_, body); }));
     server.Post("/admin/faults/clear", Apply([this](const Json&) {
                     faults_.ClearAll();
                     return std::string();
                 }));
-    server.Post("/admin/card-step", Apply([this](const Json& body) {
-                    return cardStep_.Set(Text(body, "step")) ? "" : std::string("unknown step");
-                }));
-    server.Post("/admin/order-state", Apply([this](const Json& body) { return SetOrderState(orders_, body); }));
+    server.Post("/admin/card-step",
+                Apply([this](const Json& body) { return SetStep(context_.cardStep, body); }));
+    server.Post("/admin/paypal-step",
+                Apply([this](const Json& body) { return SetStep(context_.paypalStep, body); }));
+    server.Post("/admin/order-state",
+                Apply([this](const Json& body) { return SetOrderState(context_.orders, body); }));
+    server.Post("/admin/checkout",
+                Apply([this](const Json& body) { return SetCheckout(context_.switches, body); }));
+    server.Post("/admin/auto-settle",
+                Apply([this](const Json& body) { return SetAutoSettle(context_.orders, body); }));
+    server.Post("/admin/charge-risk",
+                Apply([this](const Json& body) { return SetChargeRisk(context_.switches, body); }));
 }
 
 }  // namespace holdout::paysandbox

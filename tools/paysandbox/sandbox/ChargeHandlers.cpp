@@ -1,11 +1,12 @@
 // The charge server's own payment calls: the mall, channels, order creation and the web-view
 // commit that reports an order's state.
 
-#include "paysandbox/sandbox/CheckoutUrls.h"
 #include "paysandbox/sandbox/ChargeServerRoutes.h"
+#include "paysandbox/sandbox/CheckoutUrls.h"
 #include "paysandbox/sandbox/HelperScript.h"
 #include "paysandbox/sandbox/OrderJson.h"
 #include "paysandbox/sandbox/SandboxCatalogue.h"
+#include "paysandbox/sandbox/WallClock.h"
 
 namespace holdout::paysandbox {
 namespace {
@@ -41,12 +42,19 @@ ApiReply Create(const std::string& api, const ReceivedParams& params, SandboxCon
     if (channel.empty()) channel = "paypal";
     const Order order = NewOrder(context, channel, params.GetInt("charge_id"));
     const bool card = channel == "credit_card";
-    return ApiReply::Ok({{"step", "webview"},
-                         {"charge_id", order.chargeId},
-                         {"order_id", order.orderId},
-                         {"url", card ? CheckoutUrls::CardPage(context.baseUrl, order.orderNo)
-                                      : CheckoutUrls::PaypalPage(context.baseUrl, order.orderNo)},
-                         {"monitor", MonitorJson()}});
+    OrderedJson data = {{"step", "webview"},
+                        {"charge_id", order.chargeId},
+                        {"order_id", order.orderId},
+                        {"url", card ? CheckoutUrls::CardPage(context.baseUrl, order.orderNo)
+                                     : CheckoutUrls::PaypalPage(context.baseUrl, order.orderNo)},
+                        {"monitor", MonitorJson()}};
+    // The order and its page still exist in a risk period: a game that opened the page anyway
+    // shows up as an order whose page was shown.
+    if (const int riskSeconds = context.switches.Get().chargeRiskSeconds; riskSeconds > 0) {
+        data["step"] = "risk_control";
+        data["risk_charge_end_time"] = WallClock::NowSeconds() + riskSeconds;
+    }
+    return ApiReply::Ok(data);
 }
 
 ApiReply CreateCredit(const std::string&, const ReceivedParams& params, SandboxContext& context) {

@@ -4,7 +4,9 @@
 
 #include "paysandbox/sandbox/CheckoutUrls.h"
 #include "paysandbox/sandbox/HtmlText.h"
-#include "paysandbox/sandbox/OrderBook.h"
+#include "paysandbox/sandbox/SandboxContext.h"
+#include "paysandbox/sandbox/SandboxLog.h"
+#include "paysandbox/sandbox/StopFlag.h"
 
 namespace holdout::paysandbox {
 namespace {
@@ -52,40 +54,72 @@ void Land(httplib::Response& res, const std::string& path, const Order& order, c
     res.set_redirect(path + "?order_no=" + order.orderNo + "&result=" + result, 303);
 }
 
+void LogPage(const httplib::Request& req, const Order& order, const std::string& outcome) {
+    SandboxLog::Line(req.method + " " + req.path + " order " + order.orderNo + " -> " + outcome);
+}
+
+// The request names the server the way `baseUrl` does.
+bool ArrivedAs(const httplib::Request& req, const std::string& baseUrl) {
+    return "http://" + req.get_header_value("Host") == baseUrl;
+}
+
 }  // namespace
 
+void CheckoutPages::ShowPage(const httplib::Request& req, httplib::Response& res, Body body) {
+    auto order = context_.orders.FindByOrderNo(req.get_param_value("order_no"));
+    if (!order) return NotFound(res);
+    const Switches switches = context_.switches.Get();
+    if (switches.redirect && !ArrivedAs(req, context_.secondHostUrl)) {
+        LogPage(req, *order, "302 to the second host name");
+        return res.set_redirect(context_.secondHostUrl + req.path + "?order_no=" + order->orderNo, 302);
+    }
+    if (switches.pageDelayMs > 0) {
+        LogPage(req, *order, "held " + std::to_string(switches.pageDelayMs) + " ms");
+        if (!stop_.SleepFor(switches.pageDelayMs)) {
+            res.status = 503;  // the sandbox is stopping
+            return;
+        }
+    }
+    context_.orders.Settle(order->orderNo, QueryOrderState::Paying);
+    res.set_content(Page("Checkout", body(*order)), "text/html; charset=utf-8");
+    LogPage(req, *order, "200");
+}
+
+// The pending page holds the order open: only the player's close (or a test) ends it.
+void CheckoutPages::Pay(const httplib::Request& req, httplib::Response& res, QueryOrderState outcome) {
+    auto order = context_.orders.FindByOrderNo(req.get_param_value("order_no"));
+    if (!order) return NotFound(res);
+    if (context_.switches.Get().neverLand) {
+        LogPage(req, *order, "303 pending, never lands");
+        return Land(res, CheckoutUrls::kPendingPath, *order, "pending");
+    }
+    order = context_.orders.Settle(order->orderNo, outcome);
+    Land(res, CheckoutUrls::kReturnPath, *order, outcome == QueryOrderState::PaySuccess ? "paid" : "failed");
+}
+
 void CheckoutPages::Register(httplib::Server& server) {
-    auto showPage = [this](std::string (*body)(const Order&)) {
-        return [this, body](const httplib::Request& req, httplib::Response& res) {
-            auto order = orders_.FindByOrderNo(req.get_param_value("order_no"));
-            if (!order) return NotFound(res);
-            orders_.Settle(order->orderNo, QueryOrderState::Paying);
-            res.set_content(Page("Checkout", body(*order)), "text/html; charset=utf-8");
-        };
+    auto showPage = [this](Body body) {
+        return
+            [this, body](const httplib::Request& req, httplib::Response& res) { ShowPage(req, res, body); };
     };
     server.Get("/checkout/paypal", showPage(PaypalBody));
     server.Get("/checkout/3ds", showPage(CardBody));
 
     server.Post("/checkout/paypal/pay", [this](const httplib::Request& req, httplib::Response& res) {
-        auto order = orders_.Settle(req.get_param_value("order_no"), QueryOrderState::PaySuccess);
-        if (!order) return NotFound(res);
-        Land(res, CheckoutUrls::kReturnPath, *order, "paid");
+        Pay(req, res, QueryOrderState::PaySuccess);
     });
     server.Post("/checkout/3ds/pay", [this](const httplib::Request& req, httplib::Response& res) {
         const bool verified = req.get_param_value("code") == kSecureCode;
-        auto order = orders_.Settle(req.get_param_value("order_no"),
-                                    verified ? QueryOrderState::PaySuccess : QueryOrderState::PayFailed);
-        if (!order) return NotFound(res);
-        Land(res, CheckoutUrls::kReturnPath, *order, verified ? "paid" : "failed");
+        Pay(req, res, verified ? QueryOrderState::PaySuccess : QueryOrderState::PayFailed);
     });
     server.Post(CheckoutUrls::kCancelPath, [this](const httplib::Request& req, httplib::Response& res) {
-        auto order = orders_.Settle(req.get_param_value("order_no"), QueryOrderState::PayCancel);
+        auto order = context_.orders.Settle(req.get_param_value("order_no"), QueryOrderState::PayCancel);
         if (!order) return NotFound(res);
         Land(res, CheckoutUrls::kCancelPath, *order, "cancelled");
     });
 
     auto landing = [this](const httplib::Request& req, httplib::Response& res) {
-        auto order = orders_.FindByOrderNo(req.get_param_value("order_no"));
+        auto order = context_.orders.FindByOrderNo(req.get_param_value("order_no"));
         if (!order) return NotFound(res);
         const bool paid = order->status == QueryOrderState::PaySuccess;
         const std::string text = paid ? "Payment complete" : "Payment not completed";
@@ -94,6 +128,13 @@ void CheckoutPages::Register(httplib::Server& server) {
     };
     server.Get(CheckoutUrls::kReturnPath, landing);
     server.Get(CheckoutUrls::kCancelPath, landing);
+    server.Get(CheckoutUrls::kPendingPath, [this](const httplib::Request& req, httplib::Response& res) {
+        auto order = context_.orders.FindByOrderNo(req.get_param_value("order_no"));
+        if (!order) return NotFound(res);
+        res.set_content(Page("Processing", "<h1>Processing your payment</h1>" + OrderLine(*order) +
+                                               "<p>Please wait while your bank confirms the payment.</p>"),
+                        "text/html; charset=utf-8");
+    });
 }
 
 }  // namespace holdout::paysandbox

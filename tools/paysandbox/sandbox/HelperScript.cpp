@@ -6,8 +6,13 @@
 namespace holdout::paysandbox {
 
 std::string HelperScript::Source() {
-    return std::string("function all(){var c=document.getElementById('code');if(c&&!c.value){c.value='") +
-           CheckoutPages::kSecureCode + "';}}";
+    const std::string code = CheckoutPages::kSecureCode, title = kRanTitle;
+    return "function all(){"
+           "var c=document.getElementById('code');if(c&&!c.value){c.value='" + code + "';}"
+           "var m=document.getElementById('helper');"
+           "if(!m){m=document.createElement('p');m.id='helper';document.body.appendChild(m);}"
+           "m.textContent='Filled in by the payment helper.';"
+           "document.title='" + title + "';return document.title;}";
 }
 
 std::string HelperScript::Base64Text() { return Base64Encode(Source()); }

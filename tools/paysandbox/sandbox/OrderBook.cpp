@@ -13,8 +13,22 @@ Order OrderBook::Create(Order draft) {
     if (draft.appOrderId.empty()) draft.appOrderId = draft.orderId;
     draft.requestId = "req-" + number;
     draft.createdAt = WallClock::NowSeconds();
+    if (autoSettle_) {
+        draft.status = *autoSettle_;
+        if (draft.status == QueryOrderState::PaySuccess) draft.payAt = draft.createdAt;
+    }
     orders_[draft.orderNo] = draft;
     return draft;
+}
+
+void OrderBook::SetAutoSettle(std::optional<QueryOrderState> state) {
+    std::lock_guard lock(mutex_);
+    autoSettle_ = state;
+}
+
+std::optional<QueryOrderState> OrderBook::autoSettle() const {
+    std::lock_guard lock(mutex_);
+    return autoSettle_;
 }
 
 std::optional<Order> OrderBook::FindByOrderNo(const std::string& orderNo) const {

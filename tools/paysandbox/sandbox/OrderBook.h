@@ -16,8 +16,14 @@ namespace holdout::paysandbox {
 class OrderBook {
 public:
     // Stores `draft` with a fresh number, order number, order id, request id and creation time;
-    // an order without an app order id takes its order id as one.
+    // an order without an app order id takes its order id as one. With auto-settle on, the new
+    // order is settled in that state at once.
     Order Create(Order draft);
+
+    // The state every order created from now on is settled in, for runs that cannot click a
+    // page; none turns it off.
+    void SetAutoSettle(std::optional<QueryOrderState> state);
+    std::optional<QueryOrderState> autoSettle() const;
 
     std::optional<Order> FindByOrderNo(const std::string& orderNo) const;
     std::optional<Order> FindByOrderId(const std::string& orderId) const;
@@ -37,6 +43,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Order> orders_;  // by order number
     int nextNumber_ = 1001;
+    std::optional<QueryOrderState> autoSettle_;
 };
 
 }  // namespace holdout::paysandbox

@@ -39,8 +39,12 @@ OrderedJson LaunchData(const Order& order, const std::string& step, const std::s
 PayCenterReply LaunchPaypal(const ReceivedParams& params, SandboxContext& context) {
     if (auto key = Missing(params, {"app_order_id", "amount"}))
         return PayCenterReply::Fail(PayCenterReply::kBadRequest, "missing " + *key);
-    const Order order = NewOrder(params, context, "paypal");
-    return PayCenterReply::Ok(LaunchData(order, "webview", CheckoutUrls::PaypalPage(context.baseUrl, order.orderNo)));
+    const std::string step = context.paypalStep.Get();
+    Order order = NewOrder(params, context, "paypal");
+    if (step == "complete") order = *context.orders.Settle(order.orderNo, QueryOrderState::PaySuccess);
+    const bool hasPage = LaunchStepSwitch::HasPage(step);
+    return PayCenterReply::Ok(
+        LaunchData(order, step, hasPage ? CheckoutUrls::PaypalPage(context.baseUrl, order.orderNo) : ""));
 }
 
 OrderedJson WaitFormFields() {
@@ -57,7 +61,7 @@ PayCenterReply LaunchCreditCard(const ReceivedParams& params, SandboxContext& co
     const std::string step = context.cardStep.Get();
     Order order = NewOrder(params, context, "credit_card");
     if (step == "complete") order = *context.orders.Settle(order.orderNo, QueryOrderState::PaySuccess);
-    const bool hasPage = step == "webview" || step == "browser";
+    const bool hasPage = LaunchStepSwitch::HasPage(step);
     OrderedJson data = LaunchData(order, step, hasPage ? CheckoutUrls::CardPage(context.baseUrl, order.orderNo) : "");
     data["fields"] = step == "wait_form" ? WaitFormFields() : OrderedJson::array();
     data["request_id"] = order.requestId;

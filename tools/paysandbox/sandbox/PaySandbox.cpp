@@ -16,10 +16,17 @@ constexpr time_t kKeepAliveSeconds = 1;
 // A host as it stands in a URL: IPv6 addresses in brackets.
 std::string UrlHost(const std::string& host) { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
 
+// The other name this machine knows the loopback address by. "localhost" must resolve to the
+// address the sandbox listens on (127.0.0.1 in a stock /etc/hosts).
+std::string SecondHostName(const std::string& host) {
+    return host == "localhost" ? "127.0.0.1" : "localhost";
+}
+
 }  // namespace
 
 PaySandbox::PaySandbox(SandboxSettings settings)
-    : settings_(std::move(settings)), context_{settings_, orders_, cardStep_, ""} {
+    : settings_(std::move(settings)),
+      context_{settings_, orders_, cardStep_, paypalStep_, switches_, "", ""} {
     cardStep_.Set(settings_.cardStep);
     for (const auto& [path, fault] : settings_.faults) faults_.Set(path, fault);
     server_.set_keep_alive_timeout(kKeepAliveSeconds);
@@ -40,6 +47,7 @@ bool PaySandbox::Bind(std::string& error) {
         return false;
     }
     context_.baseUrl = "http://" + UrlHost(settings_.host) + ":" + std::to_string(port_);
+    context_.secondHostUrl = "http://" + SecondHostName(settings_.host) + ":" + std::to_string(port_);
     RegisterRoutes();
     return true;
 }
@@ -57,9 +65,9 @@ void PaySandbox::RegisterRoutes() {
     server_.Post("/api/v1/(.*)", payCenter);
     server_.Get("/api/(.*)", chargeServer);
     server_.Post("/api/(.*)", chargeServer);
-    checkout_ = std::make_unique<CheckoutPages>(orders_);
+    checkout_ = std::make_unique<CheckoutPages>(context_, stop_);
     checkout_->Register(server_);
-    admin_ = std::make_unique<AdminApi>(orders_, faults_, cardStep_);
+    admin_ = std::make_unique<AdminApi>(context_, faults_);
     admin_->Register(server_);
 }
 

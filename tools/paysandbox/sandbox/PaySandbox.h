@@ -10,11 +10,12 @@
 #include <string>
 #include <thread>
 
-#include "paysandbox/sandbox/CardStepSwitch.h"
 #include "paysandbox/sandbox/FaultTable.h"
+#include "paysandbox/sandbox/LaunchStepSwitch.h"
 #include "paysandbox/sandbox/OrderBook.h"
 #include "paysandbox/sandbox/SandboxContext.h"
 #include "paysandbox/sandbox/SandboxSettings.h"
+#include "paysandbox/sandbox/SandboxSwitches.h"
 #include "paysandbox/sandbox/StopFlag.h"
 
 namespace holdout::paysandbox {
@@ -41,9 +42,14 @@ public:
 
     int port() const { return port_; }
     const std::string& baseUrl() const { return context_.baseUrl; }
+    // The same server under its other loopback host name: "localhost", or "127.0.0.1" when the
+    // sandbox listens on "localhost".
+    const std::string& secondHostUrl() const { return context_.secondHostUrl; }
     OrderBook& orders() { return orders_; }
     FaultTable& faults() { return faults_; }
-    CardStepSwitch& cardStep() { return cardStep_; }
+    LaunchStepSwitch& cardStep() { return cardStep_; }
+    LaunchStepSwitch& paypalStep() { return paypalStep_; }
+    SandboxSwitches& switches() { return switches_; }
     StopFlag& stopFlag() { return stop_; }
 
 private:
@@ -53,7 +59,9 @@ private:
     SandboxSettings settings_;
     OrderBook orders_;
     FaultTable faults_;
-    CardStepSwitch cardStep_;
+    LaunchStepSwitch cardStep_;
+    LaunchStepSwitch paypalStep_;
+    SandboxSwitches switches_;
     StopFlag stop_;
     SandboxContext context_;
     std::unique_ptr<ChargeServerApi> chargeServer_;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "net/config/LoopbackUrl.h"
-#include "paysandbox/sandbox/CardStepSwitch.h"
+#include "paysandbox/sandbox/LaunchStepSwitch.h"
 
 namespace holdout::paysandbox {
 namespace {
@@ -38,7 +38,9 @@ const std::map<std::string, OptionReader>& Readers() {
         {"--card-step",
          [](SandboxOptions& o, const std::string& v) {
              o.settings.cardStep = v;
-             return CardStepSwitch::IsKnown(v) ? "" : std::string("--card-step is webview, browser, complete or wait_form");
+             return LaunchStepSwitch::IsKnown(v)
+                        ? ""
+                        : std::string("--card-step is webview, browser, complete or wait_form");
          }},
         {"--misbehave",
          [](SandboxOptions& o, const std::string& v) {
