@@ -21,11 +21,12 @@ void Note(const JournalOrder& order, const std::string& what) {
 
 }  // namespace
 
-void PendingOrderCheck::Start() { StartRoutine(CheckAll()); }
+// The orders open when the game started; those the player starts from now on are not ours.
+void PendingOrderCheck::Start() { StartRoutine(CheckAll(ChargeLedger::Pending())); }
 
-Routine PendingOrderCheck::CheckAll() {
+Routine PendingOrderCheck::CheckAll(std::vector<JournalOrder> open) {
     co_await NextFrame{};  // the server clients take their addresses when they start
-    for (const JournalOrder& order : ChargeLedger::Pending()) {
+    for (const JournalOrder& order : open) {
         auto answered = std::make_shared<bool>(false);
         Ask(order, [answered] { *answered = true; });
         float waited = 0;

@@ -6,13 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/store/PurchaseJournal.h"
 
 namespace holdout {
 
 struct Commodity;
-struct JournalOrder;
 
 class PendingOrderCheck final : public Component {
 public:
@@ -29,7 +30,7 @@ public:
     bool finished = false;
 
 private:
-    Routine CheckAll();
+    Routine CheckAll(std::vector<JournalOrder> open);
     void Ask(const JournalOrder& order, std::function<void()> answered);
     void Settle(const JournalOrder& order, bool paid);
 };

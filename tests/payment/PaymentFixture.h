@@ -128,6 +128,13 @@ struct PaymentFixture : HttpFixture {
         ASSERT_TRUE(browser.Post(action, httplib::Params{{"order_no", orderNo}}));
     }
 
+    // Switches the sandbox over its admin API, as a test from outside would.
+    void Admin(const std::string& path, const std::string& body) {
+        httplib::Client admin(sandbox->baseUrl());
+        auto res = admin.Post("/admin/" + path, body, "application/json");
+        ASSERT_TRUE(res && res->status == 200) << path << " refused " << body;
+    }
+
     bool Logged(const std::string& part) const {
         for (const std::string& line : logLines)
             if (line.find(part) != std::string::npos) return true;

@@ -78,6 +78,54 @@ TEST_P(PaypalFlow, ClosingThePageBeforeTheEndAsksOnceWithPayStatusZero) {
     EXPECT_TRUE(succeeded.empty());
 }
 
+struct PaypalAtThePayCenter : PaymentFixture {
+    void SetUp() override {
+        PaymentFixture::SetUp();
+        StartPayment(true);
+    }
+};
+
+TEST_F(PaypalAtThePayCenter, ALaunchAlreadyCompleteGoesStraightToTheOrderQuery) {
+    Admin("paypal-step", R"({"step":"complete"})");
+    deposit().Show(Pack(2, 10, 12000, "12000COINS"));
+    Click("Channels/paypal");
+    ASSERT_TRUE(StepUntil([&] { return !succeeded.empty(); }));
+    StepFor(0.2);
+    EXPECT_EQ(succeeded.size(), 1u);
+    EXPECT_FALSE(page().gameObject().activeSelf()) << "no page for a complete launch";
+    EXPECT_FALSE(deposit().gameObject().activeSelf());
+    ASSERT_EQ(profile->journal().All().size(), 1u);
+    EXPECT_EQ(profile->journal().All()[0].state, JournalState::Credited);
+}
+
+TEST_F(PaypalAtThePayCenter, ARefusedLaunchOpensNothingAndClosesItsOrder) {
+    Admin("fault", R"({"path":"/api/v1/payments/paypal","kind":"http500","count":0})");
+    deposit().Show(Pack(2, 10, 12000, "12000COINS"));
+    Click("Channels/paypal");
+    ASSERT_TRUE(StepUntil([&] { return Logged("<color=#00FFDFFF>Failed</color>"); }, 30));
+    EXPECT_FALSE(page().gameObject().activeSelf());
+    EXPECT_TRUE(succeeded.empty() && failed.empty()) << "a refused launch reports no outcome";
+    EXPECT_EQ(profile->journal().All().at(0).state, JournalState::Failed);
+}
+
+struct PaypalAtTheChargeServer : PaymentFixture {
+    void SetUp() override {
+        PaymentFixture::SetUp();
+        StartPayment(false);
+    }
+};
+
+TEST_F(PaypalAtTheChargeServer, AnOrderInItsRiskPeriodOpensNoPage) {
+    Admin("charge-risk", R"({"seconds":600})");
+    deposit().Show(Pack(2, 10, 12000, "12000COINS"));
+    Click("Channels/paypal");
+    ASSERT_TRUE(StepUntil([&] { return Logged("<color=#00FFDFFF>Failed</color>"); }));
+    StepFor(0.2);
+    EXPECT_FALSE(page().gameObject().activeSelf());
+    EXPECT_TRUE(profile->journal().All().empty()) << "no page, so no order to ask about later";
+    EXPECT_TRUE(succeeded.empty() && failed.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, PaypalFlow, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "PayCenter" : "ChargeServer"; });
 
