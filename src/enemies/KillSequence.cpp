@@ -7,11 +7,11 @@
 #include "enemies/MoveEnemy.h"
 #include "enemies/OnDesTroyOtoBoom.h"
 #include "level/GameManagerBehavior.h"
-#include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/templates/Pool.h"
 #include "platform/templates/TemplateKind.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

@@ -5,7 +5,6 @@
 #include "enemies/EnemyPath.h"
 #include "enemies/MONEYBonus.h"
 #include "level/GameManagerBehavior.h"
-#include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "platform/templates/FieldReader.h"
 #include "platform/templates/Pool.h"
 #include "platform/templates/TemplateKind.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "enemies/EnemyLayer.h"
 #include "level/GameManagerBehavior.h"
-#include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Label.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

@@ -1,11 +1,11 @@
 #include "level/Control_PlayGame.h"
 
-#include "level/LevelUi.h"
 #include "level/TowerBar.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

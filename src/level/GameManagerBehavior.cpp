@@ -1,9 +1,8 @@
 #include "level/GameManagerBehavior.h"
 
 #include "common/RequiredField.h"
+#include "level/AchievementList.h"
 #include "level/CameraShake.h"
-#include "menus/Achievements.h"
-#include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "profile/ProfileSetup.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {
@@ -73,8 +73,8 @@ void GameManagerBehavior::LoadAchi() { StartRoutine(CountAchievements()); }
 Routine GameManagerBehavior::CountAchievements() {
     co_await WaitForSeconds(1);
     GameObject* panel = panel_Achi.Get();
-    const Achievements* list = panel ? panel->GetComponent<Achievements>() : nullptr;
-    int ready = list ? CountReady(list->achi) : 0;
+    const AchievementList* list = panel ? panel->GetComponent<AchievementList>() : nullptr;
+    int ready = list ? CountReady(list->Entries()) : 0;
     if (GameObject* badge = RedCircle.Get()) badge->SetActive(ready > 0);
     SetText(Text_Achi, ready > 0 ? std::to_string(ready) : "");
 }

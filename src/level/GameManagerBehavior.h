@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "menus/AchievementBadge.h"
+#include "level/AchievementBadge.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"

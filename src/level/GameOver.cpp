@@ -1,15 +1,15 @@
 #include "level/GameOver.h"
 
 #include "level/Control_PlayGame.h"
-#include "level/LevelUi.h"
 #include "level/WayHome.h"
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SceneUi.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 

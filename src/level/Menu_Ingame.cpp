@@ -1,7 +1,6 @@
 #include "level/Menu_Ingame.h"
 
 #include "common/RequiredField.h"
-#include "level/LevelUi.h"
 #include "level/WayHome.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

@@ -1,8 +1,8 @@
 #include "level/NextSceneAnimation.h"
 
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 

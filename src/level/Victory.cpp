@@ -2,10 +2,8 @@
 
 #include "level/Control_PlayGame.h"
 #include "level/GameManagerBehavior.h"
-#include "level/LevelUi.h"
 #include "level/VictoryBookkeeping.h"
 #include "level/WayHome.h"
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,6 +11,8 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenekit/SceneUi.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 

@@ -1,8 +1,8 @@
 #include "level/WayHome.h"
 
-#include "menus/MenuUi.h"
 #include "platform/core/Engine.h"
 #include "platform/services/MobileServices.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

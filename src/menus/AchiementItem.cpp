@@ -1,11 +1,11 @@
 #include "menus/AchiementItem.h"
 
 #include "common/RequiredField.h"
-#include "menus/Achievement.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "profile/Achievement.h"
 
 namespace holdout {
 namespace {

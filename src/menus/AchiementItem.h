@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "menus/SoundManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 

@@ -1,14 +1,14 @@
 #include "menus/Achievements.h"
 
 #include "common/RequiredField.h"
+#include "level/AchievementBadge.h"
 #include "menus/AchiementItem.h"
-#include "menus/AchievementBadge.h"
-#include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

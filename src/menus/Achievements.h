@@ -6,9 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "menus/Achievement.h"
+#include "level/AchievementList.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
+#include "profile/Achievement.h"
 
 namespace holdout {
 
@@ -17,13 +18,15 @@ class Button;
 class RectTransform;
 class Transform;
 
-class Achievements final : public Component {
+class Achievements final : public Component, public AchievementList {
 public:
     // Builds one row under the given parent (the row template).
     using RowTemplate = std::function<AchiementItem&(Transform& parent)>;
 
     void Start() override;
     void OnEnable() override;
+
+    std::span<const Achievement> Entries() const override { return achi; }
 
     void UpdateAchi();
     void Instantiate_itemAchi(int id);

@@ -1,9 +1,9 @@
 #include "menus/ConfirmDialog.h"
 
 #include "common/RequiredField.h"
-#include "level/LevelUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

@@ -1,10 +1,10 @@
 #include "menus/Infor.h"
 
-#include "level/LevelUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 namespace {

@@ -1,8 +1,6 @@
 #include "menus/MainSetting.h"
 
 #include "level/GameManagerBehavior.h"
-#include "level/LevelUi.h"
-#include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileSetup.h"
+#include "scenekit/SceneUi.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "common/RequiredField.h"
-#include "menus/MenuUi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenekit/SceneUi.h"
 #include "store/PurchaseEntry.h"
 
 namespace holdout {
@@ -42,7 +42,7 @@ std::string Grouped(int value) {
 void Pop(const ObjectRef& part, float seconds) {
     GameObject* p = part.Get();
     if (!p) return;
-    SizePart(part, 1.2f);
+    SetSize(part, 1.2f);
     Tweens::Scale(*p, {1, 1}, seconds);
 }
 
@@ -54,17 +54,17 @@ void PlayEffect(const Clip& clip) {
 
 void PickGun::Start() {
     TakeInstance();  // the loadout screen that started last
-    WireClick(*this, btn_Back, "btn_Back", [this] { OnClickBack(); });
-    WireClick(*this, btn_Play, "btn_Play", [this] { OnClickPlay(); });
-    WireClick(*this, btn_upgrade, "btn_upgrade", [this] { OnClickUpgrade(); });
-    WireClick(*this, btn_ShopCoins, "btn_ShopCoins", [this] { OnClickShopCoins(); });
+    OnClick(*this, btn_Back, "btn_Back", [this] { OnClickBack(); });
+    OnClick(*this, btn_Play, "btn_Play", [this] { OnClickPlay(); });
+    OnClick(*this, btn_upgrade, "btn_upgrade", [this] { OnClickUpgrade(); });
+    OnClick(*this, btn_ShopCoins, "btn_ShopCoins", [this] { OnClickShopCoins(); });
     for (int i = 0; i < kTowers; ++i) {
-        WireClick(*this, gun_Main[At(i)], FieldEntry("gun_Main", At(i)), [this, i] { OnclickGunMain(i); });
+        OnClick(*this, gun_Main[At(i)], FieldEntry("gun_Main", At(i)), [this, i] { OnclickGunMain(i); });
         if (GameObject* icon = Require(*this, gun_War[At(i)], FieldEntry("gun_War", At(i))))
-            WireClick(*this, icon->GetComponent<Button>(), FieldEntry("gun_War", At(i)), [this, i] { DelGunWar(i); });
+            OnClick(*this, icon->GetComponent<Button>(), FieldEntry("gun_War", At(i)), [this, i] { DelGunWar(i); });
     }
     for (int i = 0; i < kBuyButtons; ++i)
-        WireClick(*this, btn_Buy[At(i)], FieldEntry("btn_Buy", At(i)), [this, i] { OnclickBuy(i); });
+        OnClick(*this, btn_Buy[At(i)], FieldEntry("btn_Buy", At(i)), [this, i] { OnclickBuy(i); });
 }
 
 void PickGun::OnDestroy() { LeaveInstance(); }
@@ -74,11 +74,11 @@ void PickGun::OnEnable() {
     Pop(panel_Scroll, 0.3f);
     NumberGun = ProfileStore::ReadString("NumberGun");
     if (Label* label = money.Get()) label->text = std::to_string(ProfileStore::ReadInt("Money"));
-    for (const ObjectRef& icon : gun_War) ShowPart(icon, false);
+    for (const ObjectRef& icon : gun_War) SetShown(icon, false);
     ReadSlots();
     GunBought = ProfileStore::ReadString("Bought");
     for (char c : GunBought)
-        if (c >= '1' && c <= '9') ShowPart(btn_Buy[At(c - '1')], false);
+        if (c >= '1' && c <= '9') SetShown(btn_Buy[At(c - '1')], false);
 }
 
 // A slot the store does not hold as a tower of its own (a short or damaged string, a tower
@@ -86,7 +86,7 @@ void PickGun::OnEnable() {
 void PickGun::ReadSlots() {
     int markers = 0;
     for (int s = 0; s < kSlots; ++s) {
-        ShowPart(gun_Main[0], !(growLight[0] && growLight[0]->activeSelf()));
+        SetShown(gun_Main[0], !(growLight[0] && growLight[0]->activeSelf()));
         int tower = s < static_cast<int>(NumberGun.size()) ? TowerOf(NumberGun[At(s)]) : kNoTower;
         bool repeated = tower > 0 && std::find(gun_Number.begin(), gun_Number.begin() + s, tower) != gun_Number.begin() + s;
         if (tower < 0 || repeated) {
@@ -97,7 +97,7 @@ void PickGun::ReadSlots() {
         if (tower != kNoTower) {
             ShowTower(tower - 1, true);
         } else if (markers < kMarkers) {
-            ShowPart(gun_War[At(kTowers + markers++)], true);
+            SetShown(gun_War[At(kTowers + markers++)], true);
         }
     }
 }
@@ -120,19 +120,19 @@ void PickGun::WriteSelection() {
 }
 
 void PickGun::ShowTower(int index, bool picked) {
-    ShowPart(gun_War[At(index)], picked);
-    ShowPart(growLight[At(index)], picked);
-    ShowPart(selected[At(index)], picked);
-    ShowPart(gun_Main[At(index)], !picked);
+    SetShown(gun_War[At(index)], picked);
+    SetShown(growLight[At(index)], picked);
+    SetShown(selected[At(index)], picked);
+    SetShown(gun_Main[At(index)], !picked);
 }
 
 void PickGun::ShowMarkers(int count) {
-    for (int m = 0; m < kMarkers; ++m) ShowPart(gun_War[At(kTowers + m)], m < count);
+    for (int m = 0; m < kMarkers; ++m) SetShown(gun_War[At(kTowers + m)], m < count);
 }
 
 void PickGun::OnclickGunMain(int index) {
     WriteSelection();
-    MenuClickSound();
+    PlayClickSound();
     int empty = Count0();
     if (empty == 0) return;
     int tower = index + 1;
@@ -172,7 +172,7 @@ void PickGun::OnclickBuy(int index) {
     int price = PriceOf(index);
     int coins = ProfileStore::ReadInt("Money");
     if (price < 0 || coins < price) return PlayEffect(DontClick_sound);
-    ShowPart(btn_Buy[At(index)], false);
+    SetShown(btn_Buy[At(index)], false);
     ProfileStore::WriteInt("Money", coins - price);
     if (Label* label = money.Get()) label->text = std::to_string(coins - price);
     ProfileStore::WriteString("Bought", ProfileStore::ReadString("Bought") + std::to_string(index + 1));
@@ -182,18 +182,18 @@ void PickGun::OnclickBuy(int index) {
 void PickGun::OnClickBack() {
     if (leaving_) return;  // hiding the screen now would stop the scene change
     WriteSelection();
-    MenuClickSound();
-    ShowPart(panel_PickGun, false);
+    PlayClickSound();
+    SetShown(panel_PickGun, false);
 }
 
 void PickGun::OnClickPlay() {
     if (leaving_) return;
     MobileServices::Current().ShowInterstitial();
     WriteSelection();
-    MenuClickSound();
+    PlayClickSound();
     int scene = ProfileStore::ReadInt("Level") + 1;
     ProfileStore::WriteInt("IDSceneIsLoaded", scene);
-    StopMenuMusic();
+    StopMusic();
     Leave([this] {
         if (!Engine::Current().scenes().LoadScene(ProfileStore::ReadInt("IDSceneIsLoaded"))) leaving_ = false;
     });
@@ -204,7 +204,7 @@ void PickGun::OnClickPlay() {
 void PickGun::OnClickUpgrade() {
     if (leaving_) return;
     WriteSelection();
-    MenuClickSound();
+    PlayClickSound();
     Leave([this] {
         if (!Engine::Current().scenes().LoadScene("Upgrade")) leaving_ = false;
         MobileServices::Current().ShowInterstitial();
@@ -217,8 +217,8 @@ void PickGun::Leave(std::function<void()> load) {
 }
 
 void PickGun::OnClickShopCoins() {
-    MenuClickSound();
-    if (panel_ShopCoins) return ShowPart(panel_ShopCoins, true);
+    PlayClickSound();
+    if (panel_ShopCoins) return SetShown(panel_ShopCoins, true);
     PurchaseEntry::Current().Purchase(kCoinStoreFallback);  // no coin store screen in this build yet
 }
 

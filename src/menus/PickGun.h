@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/SceneInstance.h"
-#include "menus/SoundManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 

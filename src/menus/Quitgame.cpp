@@ -1,8 +1,8 @@
 #include "menus/Quitgame.h"
 
-#include "level/LevelUi.h"
 #include "platform/device/Device.h"
 #include "platform/store/ProfileStore.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "profile/ProfileSetup.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "menus/MenuUi.h"
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +13,8 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenekit/SceneUi.h"
+#include "scenekit/SoundManager.h"
 #include "store/PurchaseEntry.h"
 
 namespace holdout {
@@ -28,14 +28,6 @@ constexpr int kGemsPerAd = 5;
 // The product each gem pack button asks the store for.
 constexpr std::array<const char*, 7> kGemPacks{"50GEMS", "150GEMS", "400GEMS", "1000GEMS",
                                                "2200GEMS", "5500GEMS", "6500GEMS"};
-
-void SetShown(const ObjectRef& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetShown(const Ref<Button>& button, bool shown) {
-    if (Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
 
 SoundManager* Sounds() { return SoundManager::instance(); }
 

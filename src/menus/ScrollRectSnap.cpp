@@ -5,11 +5,11 @@
 #include <cstddef>
 
 #include "common/RequiredField.h"
-#include "menus/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "menus/MenuUi.h"
 #include "platform/store/ProfileStore.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 
@@ -16,9 +16,9 @@ void StarLevel::Start() { updateStar(); }
 
 void StarLevel::updateStar() {
     if (value < 1 || value > 3) return;  // no stars, or a value no victory writes
-    ShowPart(obj1, true);
-    if (value >= 2) ShowPart(obj2, true);
-    if (value == 3) ShowPart(obj3, true);
+    SetShown(obj1, true);
+    if (value >= 2) SetShown(obj2, true);
+    if (value == 3) SetShown(obj3, true);
 }
 
 }  // namespace holdout

@@ -1,22 +1,22 @@
 #include "menus/StartGame.h"
 
-#include "menus/MenuUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 
 void StartGame::Start() {
     if (GameObject* title = panelStart.Get()) Tweens::MoveAnchored(*title, posIn, duration).SetEase(Ease::OutBack);
-    WireClick(*this, btn_Start, "btn_Start", [this] { OnClickStart(); });
-    WireClick(*this, btn_More, [] { MenuClickSound(); });  // a title may go without it
+    OnClick(*this, btn_Start, "btn_Start", [this] { OnClickStart(); });
+    OnClick(*this, btn_More, [] { PlayClickSound(); });  // a title may go without it
 }
 
 void StartGame::OnClickStart() {
-    MenuClickSound();
+    PlayClickSound();
     GameObject* title = panelStart.Get();
-    if (!title) return ShowPart(panelMap, true);
-    Tweens::MoveAnchored(*title, posOut, 1).SetEase(Ease::OutBack).OnComplete([this] { ShowPart(panelMap, true); });
+    if (!title) return SetShown(panelMap, true);
+    Tweens::MoveAnchored(*title, posOut, 1).SetEase(Ease::OutBack).OnComplete([this] { SetShown(panelMap, true); });
 }
 
 }  // namespace holdout

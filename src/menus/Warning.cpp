@@ -1,6 +1,6 @@
 #include "menus/Warning.h"
 
-#include "level/LevelUi.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

@@ -1,7 +1,6 @@
 #include "payment/DepositInfoUI.h"
 
 #include "common/HelperFuncs.h"
-#include "menus/MenuUi.h"
 #include "net/gameserver/OrderIds.h"
 #include "payment/FunctionDefine.h"
 #include "payment/SupportEmail.h"
@@ -11,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 namespace {
@@ -34,12 +34,12 @@ void DepositInfoUI::InitInstance() {
     contactUsBtn = Part<Button>(&transform(), "No_Main/Contact/Button");
     if (Button* paypal = OnPaypal.Get()) paypal->gameObject().SetName(std::string(channel_key_paypal));
     if (Button* card = OnCredit.Get()) card->gameObject().SetName(std::string(channel_key_credit_card));
-    WireClick(*this, OnPaypal, [this] { OnCharge(channel_key_paypal); });
-    WireClick(*this, OnCredit, [this] { OnCharge(channel_key_credit_card); });
+    OnClick(*this, OnPaypal, [this] { OnCharge(channel_key_paypal); });
+    OnClick(*this, OnCredit, [this] { OnCharge(channel_key_credit_card); });
     for (Ref<Button>* button : {&closeBtn, &contactUsBtn})
         if (Button* b = button->Get()) b->onClick.Clear();
-    WireClick(*this, closeBtn, [this] { OnCloseBtn(); });
-    WireClick(*this, contactUsBtn, [this] { OnContactUsBtn(); });
+    OnClick(*this, closeBtn, [this] { OnCloseBtn(); });
+    OnClick(*this, contactUsBtn, [this] { OnContactUsBtn(); });
     gameObject().SetActive(false);
 }
 

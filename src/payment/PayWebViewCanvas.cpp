@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "common/DebugLog.h"
-#include "menus/MenuUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/webview/UrlPolicy.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 namespace {
@@ -90,7 +90,7 @@ void PayWebViewCanvas::FindParts() {
 
 void PayWebViewCanvas::WireButtons() {
     auto wire = [this](ObjectRef root, std::string_view path, std::function<void()> handler) {
-        if (GameObject* r = root.Get()) WireClick(*this, Part<Button>(r->transform(), path), std::move(handler));
+        if (GameObject* r = root.Get()) OnClick(*this, Part<Button>(r->transform(), path), std::move(handler));
     };
     wire(gob_MobilePlatform, "Toolbar/Go", [this] {
         if (webView) webView->Load(FieldText(inputField));
@@ -138,8 +138,8 @@ bool PayWebViewCanvas::OpenInWebView() {
         webView->shouldClose.Add([this] { OnClose(false); });
         DebugLog::Log("AutoCreateWebView success");
     }
-    ShowPart(gob_Editor, false);
-    ShowPart(gob_MobilePlatform, true);
+    SetShown(gob_Editor, false);
+    SetShown(gob_MobilePlatform, true);
     shownRect_ = {};
     FollowPageRect();
     webView->Show();
@@ -149,8 +149,8 @@ bool PayWebViewCanvas::OpenInWebView() {
 
 void PayWebViewCanvas::OpenInBrowser() {
     Device::Current().OpenUrl(params_.url);
-    ShowPart(gob_Editor, true);
-    ShowPart(gob_MobilePlatform, false);
+    SetShown(gob_Editor, true);
+    SetShown(gob_MobilePlatform, false);
     SetField(if_order_id, params_.order_id);
     SetField(if_end_url, "");
     SetField(if_js, params_.JavaScriptsToString());

@@ -1,8 +1,8 @@
 #include "towers/Choose_tower.h"
 
 #include "level/GameManagerBehavior.h"
-#include "level/LevelUi.h"
 #include "platform/core/GameObject.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 

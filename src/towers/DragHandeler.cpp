@@ -1,7 +1,5 @@
 #include "towers/DragHandeler.h"
 
-#include "level/LevelUi.h"
-#include "menus/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -9,6 +7,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/templates/Pool.h"
+#include "scenekit/SceneUi.h"
+#include "scenekit/SoundManager.h"
 #include "towers/Control.h"
 #include "towers/ScreenPlacement.h"
 #include "towers/Slot.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "menus/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,6 +13,7 @@
 #include "platform/templates/FieldReader.h"
 #include "platform/templates/Pool.h"
 #include "platform/templates/TemplateKind.h"
+#include "scenekit/SoundManager.h"
 #include "towers/BulletArea.h"
 #include "towers/BulletBehavior.h"
 #include "towers/BulletParabol.h"

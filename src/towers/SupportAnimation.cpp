@@ -5,11 +5,11 @@
 #include "enemies/KillSequence.h"
 #include "enemies/MoveEnemy.h"
 #include "level/GameManagerBehavior.h"
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/store/ProfileStore.h"
+#include "scenekit/SoundManager.h"
 #include "towers/RewardedAdGate.h"
 #include "towers/ZeusWeapon.h"
 

@@ -1,11 +1,11 @@
 #include "towers/ZeusWeapon.h"
 
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SoundManager.h"
 #include "towers/RewardedAdGate.h"
 #include "towers/SupportAnimation.h"
 

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "menus/SoundManager.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout::testing {
 

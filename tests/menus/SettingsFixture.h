@@ -7,13 +7,13 @@
 
 #include "level/GameManagerBehavior.h"
 #include "level/LevelFlowFixture.h"
-#include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/FrontEnd.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout::testing {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "menus/Achievement.h"
+#include "profile/Achievement.h"
 
 namespace holdout {
 

@@ -12,7 +12,6 @@
 #include "app/scenes/SceneSound.h"
 #include "app/scenes/TitlePanel.h"
 #include "level/GameManagerBehavior.h"
-#include "menus/MenuUi.h"
 #include "menus/PickGun.h"
 #include "menus/SelectLevel.h"
 #include "menus/StartGame.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFactory.h"
 #include "profile/DataManager.h"
+#include "scenekit/SceneUi.h"
 
 namespace holdout {
 namespace {
@@ -56,8 +56,8 @@ void LinkPanels(const Scene& scene, SelectLevel& map, PickGun& loadout, Button& 
     loadout.panel_ShopCoins = Named(scene, "panel_ShopCoins");
     ObjectRef infoPanel = Named(scene, "panel_infor");
     info.onClick.Add([infoPanel] {
-        MenuClickSound();
-        ShowPart(infoPanel, true);
+        PlayClickSound();
+        SetShown(infoPanel, true);
     });
 }
 

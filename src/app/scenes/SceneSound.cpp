@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
 namespace {

@@ -1,43 +1,50 @@
-#include "menus/MenuUi.h"
+#include "scenekit/SceneUi.h"
 
 #include "common/RequiredField.h"
-#include "menus/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "scenekit/SoundManager.h"
 
 namespace holdout {
-void WireClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler) {
+
+void OnClick(Component& owner, const Ref<Button>& button, std::string_view field, std::function<void()> handler) {
     if (Button* b = Require(owner, button, field)) b->onClick.Add(std::move(handler), Ref<Component>(owner));
 }
 
-void WireClick(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
+void OnClick(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
     if (Button* b = button.Get()) b->onClick.Add(std::move(handler), Ref<Component>(owner));
 }
 
-void ShowPart(const ObjectRef& part, bool shown) {
-    if (GameObject* p = part.Get()) p->SetActive(shown);
+void SetShown(GameObject* part, bool shown) {
+    if (part) part->SetActive(shown);
 }
 
-void ShowPart(const Ref<Button>& button, bool shown) {
-    if (Button* b = button.Get()) b->gameObject().SetActive(shown);
+void SetShown(const ObjectRef& part, bool shown) { SetShown(part.Get(), shown); }
+
+void SetShown(const Ref<Button>& button, bool shown) { SetShown(PartOf(button), shown); }
+
+void SetSize(GameObject* part, float size) {
+    if (!part) return;
+    Tweens::Kill(*part);
+    part->transform().SetLocalScale({size, size});
 }
 
-void SizePart(const ObjectRef& part, float size) {
-    GameObject* p = part.Get();
-    if (!p) return;
-    Tweens::Kill(*p);
-    p->transform().SetLocalScale({size, size});
+void SetSize(const ObjectRef& part, float size) { SetSize(part.Get(), size); }
+
+TweenHandle PopIn(GameObject& box) {
+    SetSize(&box, 1.2f);
+    return Tweens::Scale(box, {1, 1}, 0.5f).SetRealTime();
 }
 
-void MenuClickSound() {
+void PlayClickSound() {
     if (SoundManager* sounds = SoundManager::instance()) sounds->ButtonOnclick();
 }
 
-void StopMenuMusic() {
+void StopMusic() {
     if (SoundManager* sounds = SoundManager::instance())
         if (sounds->musicSource) sounds->musicSource->Stop();
 }

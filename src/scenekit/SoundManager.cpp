@@ -1,4 +1,4 @@
-#include "menus/SoundManager.h"
+#include "scenekit/SoundManager.h"
 
 #include "common/RandomCenter.h"
 #include "platform/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "menus/Achievement.h"
+#include "profile/Achievement.h"
 
 #include "platform/store/ProfileStore.h"
 
