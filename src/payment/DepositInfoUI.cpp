@@ -1,7 +1,7 @@
 #include "payment/DepositInfoUI.h"
 
 #include "common/HelperFuncs.h"
-#include "net/gameserver/OrderIds.h"
+#include "net/common/OrderIds.h"
 #include "payment/FunctionDefine.h"
 #include "payment/SupportEmail.h"
 #include "platform/core/GameObject.h"

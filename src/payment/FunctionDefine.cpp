@@ -4,9 +4,9 @@
 
 #include "common/DebugLog.h"
 #include "common/RandomCenter.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/config/ServerSettings.h"
 #include "net/gameserver/Commodity.h"
-#include "net/gameserver/ServerTimeTool.h"
 #include "platform/device/Device.h"
 #include "platform/store/ProfileStore.h"
 

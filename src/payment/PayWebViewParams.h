@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/paycenter/JavaScript.h"
+#include "net/common/JavaScript.h"
 
 namespace holdout {
 

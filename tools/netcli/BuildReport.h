@@ -3,7 +3,7 @@
 // method, url, headers, contentType, body and signature (and envelopeSignature). Signature
 // inputs hold the secrets and are never part of it.
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 #include "net/gameserver/HttpRequest.h"
 #include "net/paycenter/PayCenterRequest.h"
 

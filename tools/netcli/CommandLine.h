@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/RequestParams.h"
+#include "net/common/RequestParams.h"
 
 namespace holdout {
 

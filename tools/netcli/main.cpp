@@ -10,9 +10,9 @@
 #include "CommandLine.h"
 #include "MessageCatalogue.h"
 #include "SendCommand.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/config/ServerConfigLoader.h"
 #include "net/config/ServerSettings.h"
-#include "net/gameserver/ServerTimeTool.h"
 #include "platform/core/Engine.h"
 
 namespace holdout {

@@ -2,10 +2,10 @@
 
 #include "app/scenes/DepositScreen.h"
 #include "app/scenes/PayPageScreen.h"
-#include "net/gameserver/GameServerClient.h"
-#include "net/gameserver/WaittingUI.h"
-#include "net/paycenter/PayCenterClient.h"
 #include "app/scenes/UiParts.h"
+#include "net/common/WaittingUI.h"
+#include "net/gameserver/GameServerClient.h"
+#include "net/paycenter/PayCenterClient.h"
 #include "payment/FunctionDefine.h"
 #include "payment/NoticeToast.h"
 #include "payment/PendingOrderCheck.h"

@@ -1,7 +1,7 @@
 #pragma once
 // An adjustment the server made to a charge.
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

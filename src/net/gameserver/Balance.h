@@ -1,7 +1,7 @@
 #pragma once
 // A player's balances as the charge server reports them.
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "net/gameserver/ChargeFormField.h"
-#include "net/gameserver/Monitor.h"
+#include "net/common/ChargeFormField.h"
+#include "net/common/JavaScript.h"
+#include "net/common/Monitor.h"
 #include "net/gameserver/Response.h"
-#include "net/paycenter/JavaScript.h"
 
 namespace holdout {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "net/gameserver/Monitor.h"
+#include "net/common/Monitor.h"
 #include "net/gameserver/Response.h"
 #include "net/gameserver/RiskWindow.h"
 

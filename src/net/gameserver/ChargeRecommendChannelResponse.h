@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/gameserver/ChargeFormField.h"
+#include "net/common/ChargeFormField.h"
 #include "net/gameserver/Response.h"
 
 namespace holdout {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

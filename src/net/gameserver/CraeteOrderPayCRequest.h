@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "net/common/OrderIds.h"
 #include "net/gameserver/CraeteOrderPayCResponse.h"
 #include "net/gameserver/GameServerMessage.h"
-#include "net/gameserver/OrderIds.h"
 
 namespace holdout {
 

@@ -2,10 +2,10 @@
 
 #include "common/DebugLog.h"
 #include "common/UrlRedaction.h"
+#include "net/common/WaittingUI.h"
 #include "net/config/ServerSettings.h"
 #include "net/gameserver/HttpRespCode.h"
 #include "net/gameserver/ResponseParser.h"
-#include "net/gameserver/WaittingUI.h"
 #include "net/gameserver/ZipText.h"
 
 namespace holdout {

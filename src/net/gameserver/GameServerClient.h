@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/RequestDispatcher.h"
+#include "net/common/RequestDispatcher.h"
 #include "net/gameserver/HttpRequest.h"
 #include "net/gameserver/Response.h"
 

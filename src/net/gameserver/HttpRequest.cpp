@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "common/DebugLog.h"
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
+#include "net/common/LocalClock.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/config/ServerSettings.h"
 #include "net/gameserver/AESUtils.h"
-#include "net/gameserver/LocalClock.h"
-#include "net/gameserver/ServerTimeTool.h"
 #include "net/gameserver/ZipText.h"
 #include "platform/crypto/Digest.h"
 

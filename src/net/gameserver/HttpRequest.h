@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/SignedRequest.h"
+#include "net/common/SignedRequest.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/crypto/Bytes.h"
 

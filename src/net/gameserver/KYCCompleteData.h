@@ -1,7 +1,7 @@
 #pragma once
 // Data of the identity-check submission reply.
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

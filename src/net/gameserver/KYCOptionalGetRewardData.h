@@ -1,7 +1,7 @@
 #pragma once
 // Data of the identity-check reward reply.
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

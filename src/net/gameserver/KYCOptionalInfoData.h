@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/DataReply.h"
-#include "net/JsonFields.h"
+#include "net/common/DataReply.h"
+#include "net/common/JsonFields.h"
 #include "net/gameserver/HttpNotification.h"
 #include "net/gameserver/PopupNotice.h"
 

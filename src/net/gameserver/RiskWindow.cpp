@@ -1,6 +1,6 @@
 #include "net/gameserver/RiskWindow.h"
 
-#include "net/gameserver/ServerTimeTool.h"
+#include "net/common/ServerTimeTool.h"
 
 namespace holdout {
 

@@ -1,8 +1,8 @@
 #include "net/paycenter/LaunchCreditCardResponse.h"
 
 #include "common/DebugLog.h"
+#include "net/common/AESTool.h"
 #include "net/config/ServerSettings.h"
-#include "net/gameserver/AESTool.h"
 
 namespace holdout {
 

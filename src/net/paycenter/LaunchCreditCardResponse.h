@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "net/gameserver/ChargeFormField.h"
-#include "net/gameserver/Monitor.h"
-#include "net/paycenter/JavaScript.h"
+#include "net/common/ChargeFormField.h"
+#include "net/common/JavaScript.h"
+#include "net/common/Monitor.h"
 #include "net/paycenter/PayCenterHelper.h"
 #include "net/paycenter/PayCenterResponse.h"
 

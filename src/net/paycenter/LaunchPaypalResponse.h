@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "net/gameserver/Monitor.h"
+#include "net/common/Monitor.h"
 #include "net/paycenter/PayCenterResponse.h"
 
 namespace holdout {

@@ -2,9 +2,9 @@
 
 #include "common/DebugLog.h"
 #include "common/UrlRedaction.h"
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
+#include "net/common/WaittingUI.h"
 #include "net/config/ServerSettings.h"
-#include "net/gameserver/WaittingUI.h"
 
 namespace holdout {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/RequestDispatcher.h"
+#include "net/common/RequestDispatcher.h"
 #include "net/paycenter/PayCenterRequest.h"
 
 namespace holdout {

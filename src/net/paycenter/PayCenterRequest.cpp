@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "common/DebugLog.h"
-#include "net/JsonFields.h"
-#include "net/RandomText.h"
+#include "net/common/JsonFields.h"
+#include "net/common/OrderIds.h"
+#include "net/common/RandomText.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/config/ServerSettings.h"
-#include "net/gameserver/OrderIds.h"
-#include "net/gameserver/ServerTimeTool.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
 

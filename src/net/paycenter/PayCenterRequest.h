@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/SignedRequest.h"
+#include "net/common/SignedRequest.h"
 #include "platform/core/ObjectRef.h"
 
 namespace holdout {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/DataReply.h"
-#include "net/JsonFields.h"
+#include "net/common/DataReply.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "net/common/AESTool.h"
 #include "net/dispatch/SandboxFixture.h"
-#include "net/gameserver/AESTool.h"
 #include "net/paycenter/LaunchCreditCardRequest.h"
 #include "net/paycenter/LaunchCreditCardResponse.h"
 #include "net/paycenter/LaunchPaypalRequest.h"

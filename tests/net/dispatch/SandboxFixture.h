@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "net/common/ServerTimeTool.h"
+#include "net/common/WaittingUI.h"
 #include "net/config/ServerSettings.h"
 #include "net/dispatch/ChildProcess.h"
 #include "net/gameserver/GameServerClient.h"
-#include "net/gameserver/ServerTimeTool.h"
-#include "net/gameserver/WaittingUI.h"
 #include "net/paycenter/PayCenterClient.h"
 #include "platform/core/Log.h"
 #include "platform/http/HttpFixture.h"

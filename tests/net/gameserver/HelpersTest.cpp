@@ -3,10 +3,10 @@
 #include <regex>
 
 #include "common/RandomCenter.h"
-#include "net/gameserver/AESTool.h"
-#include "net/gameserver/LocalClock.h"
-#include "net/gameserver/OrderIds.h"
-#include "net/gameserver/ServerTimeTool.h"
+#include "net/common/AESTool.h"
+#include "net/common/LocalClock.h"
+#include "net/common/OrderIds.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/gameserver/ZipText.h"
 #include "net/support/NetFixture.h"
 

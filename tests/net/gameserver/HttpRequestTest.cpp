@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/gameserver/HttpRequest.h"
-#include "net/gameserver/ServerTimeTool.h"
 #include "net/support/NetFixture.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"

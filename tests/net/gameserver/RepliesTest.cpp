@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/common/ServerTimeTool.h"
 #include "net/gameserver/ChargeChannelPayCResponse.h"
 #include "net/gameserver/ChargeChannelResponse.h"
 #include "net/gameserver/ChargeCreateCreditResponse.h"
@@ -15,7 +16,6 @@
 #include "net/gameserver/KYCStatusResponse.h"
 #include "net/gameserver/KYCTokenResponse.h"
 #include "net/gameserver/QueryOrderPayCResponse.h"
-#include "net/gameserver/ServerTimeTool.h"
 #include "net/support/NetFixture.h"
 
 namespace holdout {

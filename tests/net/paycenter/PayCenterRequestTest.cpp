@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "net/JsonFields.h"
-#include "net/gameserver/ServerTimeTool.h"
+#include "net/common/JsonFields.h"
+#include "net/common/ServerTimeTool.h"
 #include "net/paycenter/PayCenterRequest.h"
 #include "net/support/NetFixture.h"
 #include "platform/crypto/Base64.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 #include "paysandbox/sandbox/PaySandbox.h"
 #include "paysandbox/sandbox/SandboxLog.h"
 #include "platform/crypto/Aes.h"

@@ -1,5 +1,5 @@
 #include "SandboxFixture.h"
-#include "net/gameserver/AESTool.h"
+#include "net/common/AESTool.h"
 #include "paysandbox/sandbox/CheckoutPages.h"
 #include "paysandbox/sandbox/HelperScript.h"
 #include "platform/crypto/Base64.h"

@@ -2,7 +2,7 @@
 
 #include <openssl/crypto.h>
 
-#include "net/gameserver/AESTool.h"
+#include "net/common/AESTool.h"
 #include "net/gameserver/HttpRequest.h"
 #include "net/paycenter/PayCenterRequest.h"
 #include "platform/crypto/Aes.h"

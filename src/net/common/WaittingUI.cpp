@@ -1,4 +1,4 @@
-#include "net/gameserver/WaittingUI.h"
+#include "net/common/WaittingUI.h"
 
 #include "platform/core/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "net/RandomText.h"
+#include "net/common/RandomText.h"
 
 #include <cassert>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "net/FormBody.h"
-#include "net/JsonFields.h"
-#include "net/RequestParams.h"
+#include "net/common/FormBody.h"
+#include "net/common/JsonFields.h"
+#include "net/common/RequestParams.h"
 #include "platform/crypto/Bytes.h"
 #include "platform/http/WebRequest.h"
 

@@ -1,12 +1,12 @@
-#include "net/gameserver/OrderIds.h"
+#include "net/common/OrderIds.h"
 
 #include <chrono>
 #include <ctime>
 
 #include "common/RandomCenter.h"
-#include "net/RandomText.h"
+#include "net/common/LocalClock.h"
+#include "net/common/RandomText.h"
 #include "net/config/ServerSettings.h"
-#include "net/gameserver/LocalClock.h"
 
 namespace holdout::HelperFuncs {
 

@@ -1,4 +1,4 @@
-#include "net/gameserver/ServerTimeTool.h"
+#include "net/common/ServerTimeTool.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "net/RequestParams.h"
+#include "net/common/RequestParams.h"
 
 #include <algorithm>
 #include <charconv>

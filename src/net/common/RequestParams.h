@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "net/FormBody.h"
+#include "net/common/FormBody.h"
 
 namespace holdout {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/SceneSingleton.h"
-#include "net/gameserver/WaittingCell.h"
+#include "net/common/WaittingCell.h"
 
 namespace holdout {
 

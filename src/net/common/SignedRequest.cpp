@@ -1,4 +1,4 @@
-#include "net/SignedRequest.h"
+#include "net/common/SignedRequest.h"
 
 namespace holdout {
 namespace {

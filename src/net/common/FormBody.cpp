@@ -1,4 +1,4 @@
-#include "net/FormBody.h"
+#include "net/common/FormBody.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "net/gameserver/AESTool.h"
+#include "net/common/AESTool.h"
 
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"

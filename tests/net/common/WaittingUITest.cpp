@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/gameserver/WaittingUI.h"
+#include "net/common/WaittingUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 

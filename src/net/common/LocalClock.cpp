@@ -1,4 +1,4 @@
-#include "net/gameserver/LocalClock.h"
+#include "net/common/LocalClock.h"
 
 namespace holdout {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 

@@ -2,7 +2,7 @@
 // A reply whose "data" member is a DataT, on either server's reply base (which reads and writes
 // the rest of the members).
 
-#include "net/JsonFields.h"
+#include "net/common/JsonFields.h"
 
 namespace holdout {
 
