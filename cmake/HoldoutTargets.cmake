@@ -7,6 +7,38 @@ function(holdout_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_compile_definitions(${name} PUBLIC HOLDOUT_ASSET_DIR="${HOLDOUT_ASSET_DIR}")
+    holdout_folder(${name} DIR ${ARG_DIR})
+endfunction()
+
+# holdout_folder(NAME DIR <dir>)
+#   Notes that the library NAME is the folder <dir> of src/, for the folder graph below.
+function(holdout_folder name)
+    cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+    get_filename_component(dir "${ARG_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH dir "${CMAKE_SOURCE_DIR}/src" "${dir}")
+    if(NOT dir MATCHES "^\\.\\.")  # the tools' libraries are no part of the game's folders
+        set_property(GLOBAL APPEND PROPERTY HOLDOUT_FOLDERS "${name}=${dir}")
+    endif()
+endfunction()
+
+# holdout_write_folder_graph(<file>)
+#   One line per noted library: its name, its folder, the targets it links. scripts/folder_graph.py
+#   reads the file, lists the folders' dependencies and fails on a cycle.
+function(holdout_write_folder_graph file)
+    get_property(folders GLOBAL PROPERTY HOLDOUT_FOLDERS)
+    set(text "")
+    foreach(entry ${folders})
+        string(REPLACE "=" ";" entry "${entry}")
+        list(GET entry 0 name)
+        list(GET entry 1 dir)
+        get_target_property(deps ${name} LINK_LIBRARIES)
+        if(NOT deps)
+            set(deps "")
+        endif()
+        list(JOIN deps " " deps)
+        string(APPEND text "${name} ${dir} ${deps}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT "${file}" CONTENT "${text}" @ONLY)
 endfunction()
 
 # holdout_test(NAME DIR <dir> [LOCK <resource>] [DEPS <targets>...])
