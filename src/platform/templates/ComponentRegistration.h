@@ -10,8 +10,8 @@
 //   }
 //
 // The linker keeps that file only when the program uses something else from it, or when its
-// library is linked whole ($<LINK_LIBRARY:WHOLE_ARCHIVE,...>), which libraries whose kinds are
-// named only in templates need.
+// library is linked whole: libraries whose kinds are named only in templates are listed in
+// HOLDOUT_TEMPLATE_KINDS, and holdout_link_whole links them into the programs that load templates.
 
 #include <functional>
 #include <memory>
