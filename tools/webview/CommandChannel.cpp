@@ -38,8 +38,10 @@ bool CommandChannel::ReadAvailable() {
         int droppedBefore = lines_.dropped();
         for (const std::string& line : lines_.Add({buffer, static_cast<std::size_t>(got)})) {
             nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
-            if (command.is_object()) handler_(command);
-            else events_.Log("error", "a command that is not a JSON object was ignored");
+            if (command.is_object())
+                handler_(command);
+            else
+                events_.Log("error", "a command that is not a JSON object was ignored");
         }
         if (lines_.dropped() != droppedBefore) events_.Log("error", "a command too long to read was dropped");
     }

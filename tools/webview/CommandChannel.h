@@ -2,11 +2,11 @@
 // The helper's half of the channel from the game: commands read one JSON object a line from a
 // private copy of its stdin, from the GLib main loop. The end of the input is the cue to quit.
 
-#include <functional>
-#include <string>
-
 #include <glib.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/webview/LineBuffer.h"
 

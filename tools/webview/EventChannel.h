@@ -3,9 +3,8 @@
 // channel is a private copy of the helper's stdout, so that nothing a library prints can reach it.
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace holdout::webview {
 

@@ -30,8 +30,10 @@ void PageWindow::Place(int x, int y, int width, int height) {
     height_ = std::max(1, height);
     if (!window_) return;
     gtk_window_resize(GTK_WINDOW(window_), width_, height_);
-    if (embedded_) MoveEmbedded();
-    else gtk_window_move(GTK_WINDOW(window_), x_, y_);
+    if (embedded_)
+        MoveEmbedded();
+    else
+        gtk_window_move(GTK_WINDOW(window_), x_, y_);
 }
 
 void PageWindow::Show() {

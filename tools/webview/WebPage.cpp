@@ -26,7 +26,8 @@ std::string Owned(char* text) {
 // undefined and null.
 std::string ResultText(JSCValue* value) {
     if (jsc_value_is_undefined(value) || jsc_value_is_null(value)) return "";
-    if (jsc_value_is_object(value) && !jsc_value_is_function(value)) return Owned(jsc_value_to_json(value, 0));
+    if (jsc_value_is_object(value) && !jsc_value_is_function(value))
+        return Owned(jsc_value_to_json(value, 0));
     return Owned(jsc_value_to_string(value));
 }
 
@@ -60,21 +61,26 @@ void WebPage::GoBack() {
     if (webkit_web_view_can_go_back(view_)) webkit_web_view_go_back(view_);
 }
 
-void WebPage::Stop() { webkit_web_view_stop_loading(view_); }
+void WebPage::Stop() {
+    webkit_web_view_stop_loading(view_);
+}
 
 void WebPage::CleanCache() {
     WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(context_);
-    auto kinds = static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE | WEBKIT_WEBSITE_DATA_DISK_CACHE);
+    auto kinds = static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE |
+                                                     WEBKIT_WEBSITE_DATA_DISK_CACHE);
     webkit_website_data_manager_clear(data, kinds, 0, nullptr, nullptr, nullptr);
 }
 
 void WebPage::Run(const std::string& id, const std::string& script) {
     auto* call = new ScriptCall{&events_, id};
-    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                        nullptr, OnScriptDone, call);
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, OnScriptDone, call);
 }
 
-void WebPage::ReportClose() { events_.Send({{protocol::kEvent, protocol::event::kClose}}); }
+void WebPage::ReportClose() {
+    events_.Send({{protocol::kEvent, protocol::event::kClose}});
+}
 
 // Every call answers once, also when the page went away meanwhile (an error then).
 void WebPage::OnScriptDone(GObject* view, GAsyncResult* result, gpointer data) {
@@ -90,11 +96,12 @@ void WebPage::OnScriptDone(GObject* view, GAsyncResult* result, gpointer data) {
         text = ResultText(value);
         g_object_unref(value);
     }
-    call->events->Send({{protocol::kEvent, protocol::event::kScript}, {"id", call->id}, {"code", code}, {"data", text}});
+    call->events->Send(
+        {{protocol::kEvent, protocol::event::kScript}, {"id", call->id}, {"code", code}, {"data", text}});
 }
 
 void WebPage::OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
-    const char* kind = event == WEBKIT_LOAD_STARTED ? protocol::event::kStarted
+    const char* kind = event == WEBKIT_LOAD_STARTED    ? protocol::event::kStarted
                        : event == WEBKIT_LOAD_FINISHED ? protocol::event::kFinished
                                                        : nullptr;
     const char* uri = webkit_web_view_get_uri(view);
@@ -105,7 +112,8 @@ void WebPage::OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer
 // end the page's process for a file address), which leaves nothing of it on the screen.
 gboolean WebPage::OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self) {
     auto* page = static_cast<WebPage*>(self);
-    page->events_.Send({{protocol::kEvent, protocol::event::kFailed}, {"url", uri ? uri : ""}, {"reason", error->message}});
+    page->events_.Send(
+        {{protocol::kEvent, protocol::event::kFailed}, {"url", uri ? uri : ""}, {"reason", error->message}});
     return !page->Allowed(uri);
 }
 
@@ -117,18 +125,21 @@ void WebPage::OnUriChanged(WebKitWebView* view, GParamSpec*, gpointer self) {
     static_cast<WebPage*>(self)->events_.Send({{protocol::kEvent, protocol::event::kUrl}, {"url", uri}});
 }
 
-void WebPage::OnClose(WebKitWebView*, gpointer self) { static_cast<WebPage*>(self)->ReportClose(); }
+void WebPage::OnClose(WebKitWebView*, gpointer self) {
+    static_cast<WebPage*>(self)->ReportClose();
+}
 
 void WebPage::OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
     auto* page = static_cast<WebPage*>(self);
-    page->events_.Log("error", reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "the page ran out of memory"
-                                                                                    : "the page's process ended");
+    page->events_.Log("error", reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+                                   ? "the page ran out of memory"
+                                   : "the page's process ended");
     page->ReportClose();
 }
 
 // Links, redirects and scripts may lead anywhere: the same rule as the game's own loads.
-gboolean WebPage::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                 gpointer self) {
+gboolean WebPage::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer self) {
     auto* page = static_cast<WebPage*>(self);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
         if (webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision)))

@@ -38,8 +38,8 @@ private:
     static void OnUriChanged(WebKitWebView* view, GParamSpec*, gpointer self);
     static void OnClose(WebKitWebView*, gpointer self);
     static void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
-    static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                   gpointer self);
+    static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
     static GtkWidget* OnCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
     static void OnScriptDone(GObject* view, GAsyncResult* result, gpointer call);
     bool Allowed(const char* uri);

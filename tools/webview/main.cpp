@@ -60,15 +60,24 @@ std::string Text(const nlohmann::json& command, const char* key) {
 void Obey(const nlohmann::json& command, WebPage& page, PageWindow& window, EventChannel& events) {
     namespace c = protocol::command;
     std::string name = Text(command, protocol::kCommand);
-    if (name == c::kLoad) page.Load(Text(command, "url"));
-    else if (name == c::kBack) page.GoBack();
-    else if (name == c::kStop) page.Stop();
-    else if (name == c::kCleanCache) page.CleanCache();
-    else if (name == c::kPlace) window.Place(Int(command, "x"), Int(command, "y"), Int(command, "width"), Int(command, "height"));
-    else if (name == c::kShow) window.Show();
-    else if (name == c::kHide) window.Hide();
-    else if (name == c::kRun) page.Run(Text(command, "id"), Text(command, "script"));
-    else events.Log("error", "unknown command '" + name + "' ignored");
+    if (name == c::kLoad)
+        page.Load(Text(command, "url"));
+    else if (name == c::kBack)
+        page.GoBack();
+    else if (name == c::kStop)
+        page.Stop();
+    else if (name == c::kCleanCache)
+        page.CleanCache();
+    else if (name == c::kPlace)
+        window.Place(Int(command, "x"), Int(command, "y"), Int(command, "width"), Int(command, "height"));
+    else if (name == c::kShow)
+        window.Show();
+    else if (name == c::kHide)
+        window.Hide();
+    else if (name == c::kRun)
+        page.Run(Text(command, "id"), Text(command, "script"));
+    else
+        events.Log("error", "unknown command '" + name + "' ignored");
 }
 
 }  // namespace
@@ -93,9 +102,9 @@ int main(int argc, char** argv) {
     {
         WebPage page(events);
         PageWindow window(parent, page.widget(), [&page] { page.ReportClose(); });
-        CommandChannel commands(commandFd, events, [&](const nlohmann::json& command) {
-            Obey(command, page, window, events);
-        }, [loop] { g_main_loop_quit(loop); });
+        CommandChannel commands(
+            commandFd, events, [&](const nlohmann::json& command) { Obey(command, page, window, events); },
+            [loop] { g_main_loop_quit(loop); });
         events.Send({{protocol::kEvent, protocol::event::kReady}});
         g_main_loop_run(loop);
     }

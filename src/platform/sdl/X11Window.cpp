@@ -16,7 +16,9 @@ bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
     return window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
 }
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 // Reads the window's pixels, children drawn by other clients included (no compositor here:
 // the server keeps one picture of the screen). Null when the window cannot be read (unmapped).
@@ -73,7 +75,8 @@ std::string CaptureWindowWithChildren(SDL_Window* window, const std::string& png
         error = std::string("screenshot: no memory for the image: ") + SDL_GetError();
     } else {
         CopyPixels(image, surface);
-        if (IMG_SavePNG(surface, pngPath.c_str()) != 0) error = "screenshot: cannot write " + pngPath + ": " + IMG_GetError();
+        if (IMG_SavePNG(surface, pngPath.c_str()) != 0)
+            error = "screenshot: cannot write " + pngPath + ": " + IMG_GetError();
         SDL_FreeSurface(surface);
     }
     XDestroyImage(image);

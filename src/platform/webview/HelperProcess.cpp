@@ -52,7 +52,8 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, int 
 
 }  // namespace
 
-std::unique_ptr<HelperProcess> HelperProcess::Start(const std::string& program, const std::vector<std::string>& args,
+std::unique_ptr<HelperProcess> HelperProcess::Start(const std::string& program,
+                                                    const std::vector<std::string>& args,
                                                     std::string& error) {
     if (program.empty() || program[0] != '/') {
         error = "the helper program must be named by an absolute path, not '" + program + "'";
@@ -75,16 +76,25 @@ std::unique_ptr<HelperProcess> HelperProcess::Start(const std::string& program, 
 }
 
 HelperProcess::~HelperProcess() {
-    CloseChannel();
+    Close();
     auto deadline = std::chrono::steady_clock::now() + kQuitGrace;
     while (!Exited() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
+    Kill();
+}
+
+void HelperProcess::Kill() {
+    if (pid_ < 0) return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    pid_t result;
+    while ((result = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (result == pid_) {
         Reaped(status);
+    } else {  // someone else reaped it
+        pid_ = -1;
+        exitText_ = "ended";
     }
 }
 
@@ -105,7 +115,7 @@ void HelperProcess::Flush() {
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             return;
         } else {
-            CloseChannel();
+            Close();
         }
     }
 }
@@ -121,7 +131,7 @@ bool HelperProcess::Receive(std::string& bytes) {
         } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             return true;
         } else {
-            CloseChannel();
+            Close();
         }
     }
     return false;
@@ -135,7 +145,7 @@ bool HelperProcess::Exited() {
         Reaped(status);
         return true;
     }
-    if (result < 0 && errno == ECHILD) {  // someone else reaped it
+    if (result < 0 && errno == ECHILD) {
         pid_ = -1;
         exitText_ = "ended";
         return true;
@@ -145,12 +155,15 @@ bool HelperProcess::Exited() {
 
 void HelperProcess::Reaped(int status) {
     pid_ = -1;
-    if (WIFEXITED(status)) exitText_ = "exit status " + std::to_string(WEXITSTATUS(status));
-    else if (WIFSIGNALED(status)) exitText_ = "signal " + std::to_string(WTERMSIG(status));
-    else exitText_ = "ended";
+    if (WIFEXITED(status))
+        exitText_ = "exit status " + std::to_string(WEXITSTATUS(status));
+    else if (WIFSIGNALED(status))
+        exitText_ = "signal " + std::to_string(WTERMSIG(status));
+    else
+        exitText_ = "ended";
 }
 
-void HelperProcess::CloseChannel() {
+void HelperProcess::Close() {
     if (channel_ >= 0) close(channel_);
     channel_ = -1;
     outgoing_.clear();

@@ -16,6 +16,8 @@ using nlohmann::json;
 
 // The code of a script call whose page went away before it answered.
 constexpr const char* kScriptLost = "-1";
+// How long a closed view's helper may take to put its page away before it is killed.
+constexpr double kQuitGraceSeconds = 1.5;
 
 std::string Text(const json& message, const char* key) {
     auto it = message.find(key);
@@ -37,14 +39,16 @@ void RaiseCopy(const Event<Args...>& event, const std::remove_cvref_t<Args>&... 
 
 }  // namespace
 
-HelperWebView::HelperWebView(std::unique_ptr<HelperProcess> process, std::shared_ptr<HelperViewList> list, Clock now)
+HelperWebView::HelperWebView(std::unique_ptr<HelperProcess> process, std::shared_ptr<HelperViewList> list,
+                             Clock now)
     : process_(std::move(process)), list_(std::move(list)), now_(std::move(now)) {
-    list_->views.push_back(this);
+    list_->Add(this);
 }
 
 HelperWebView::~HelperWebView() {
     *living_ = false;
-    std::erase(list_->views, this);
+    list_->Remove(this);
+    list_->Retire(std::move(process_), now_() + kQuitGraceSeconds);
 }
 
 void HelperWebView::Send(const json& command) {
@@ -53,17 +57,24 @@ void HelperWebView::Send(const json& command) {
 
 void HelperWebView::Load(const std::string& url) {
     if (!IsLoadableWebViewUrl(url)) {
-        Log::Warning("web view: refused to load " + RedactedUrl(url) + " (only https, and http on this machine)");
+        Log::Warning("web view: refused to load " + RedactedUrl(url) +
+                     " (only https, and http on this machine)");
         return;
     }
     Send({{protocol::kCommand, protocol::command::kLoad}, {"url", url}});
 }
 
-void HelperWebView::GoBack() { Send({{protocol::kCommand, protocol::command::kBack}}); }
+void HelperWebView::GoBack() {
+    Send({{protocol::kCommand, protocol::command::kBack}});
+}
 
-void HelperWebView::Stop() { Send({{protocol::kCommand, protocol::command::kStop}}); }
+void HelperWebView::Stop() {
+    Send({{protocol::kCommand, protocol::command::kStop}});
+}
 
-void HelperWebView::CleanCache() { Send({{protocol::kCommand, protocol::command::kCleanCache}}); }
+void HelperWebView::CleanCache() {
+    Send({{protocol::kCommand, protocol::command::kCleanCache}});
+}
 
 void HelperWebView::SetRect(const WebViewRect& rect) {
     if (placed_ && rect == rect_) return;
@@ -76,7 +87,9 @@ void HelperWebView::SetRect(const WebViewRect& rect) {
           {"height", rect.height}});
 }
 
-void HelperWebView::Show() { Send({{protocol::kCommand, protocol::command::kShow}}); }
+void HelperWebView::Show() {
+    Send({{protocol::kCommand, protocol::command::kShow}});
+}
 
 // The page goes at once (the helper has no fade); `done` waits out the duration.
 void HelperWebView::Hide(float seconds, std::function<void()> done) {
@@ -84,7 +97,9 @@ void HelperWebView::Hide(float seconds, std::function<void()> done) {
     if (done) hides_.push_back({now_() + std::max(0.0f, seconds), std::move(done)});
 }
 
-void HelperWebView::AddJavaScript(const std::string& script, ScriptDone done) { RunScript(script, std::move(done)); }
+void HelperWebView::AddJavaScript(const std::string& script, ScriptDone done) {
+    RunScript(script, std::move(done));
+}
 
 void HelperWebView::EvaluateJavaScript(const std::string& script, ScriptDone done) {
     RunScript(script, std::move(done));
@@ -105,7 +120,11 @@ void HelperWebView::Pump() {
         process_->Flush();
         Read();
     }
-    if (process_->pid() > 0 && process_->Exited() && alive_) Died();
+    if (process_->pid() > 0 && process_->Exited()) {
+        Log::Write(alive_ ? LogLevel::Warning : LogLevel::Info,
+                   "web view: the page's helper ended (" + process_->exitText() + ")");
+        if (alive_) Died();
+    }
     DueHides();
     Deliver();
 }
@@ -115,7 +134,8 @@ void HelperWebView::Read() {
     bool open = process_->Receive(bytes);
     int droppedBefore = lines_.dropped();
     for (const std::string& line : lines_.Add(bytes)) Handle(line);
-    if (lines_.dropped() != droppedBefore) Log::Error("web view: the helper sent a line too long to read; dropped");
+    if (lines_.dropped() != droppedBefore)
+        Log::Error("web view: the helper sent a line too long to read; dropped");
     if (!open) Died();
 }
 
@@ -154,10 +174,9 @@ void HelperWebView::Handle(const std::string& line) {
 
 void HelperWebView::Died() {
     alive_ = false;
-    process_->Exited();
-    std::string how = process_->exitText().empty() ? "closed its channel" : process_->exitText();
-    Log::Warning("web view: the page's helper has gone (" + how + ")");
-    if (!ready_ && list_->startError.empty()) list_->startError = "the web view helper could not start (" + how + ")";
+    Log::Warning("web view: lost the page's helper; the page counts as closed");
+    if (!ready_ && list_->startError.empty())
+        list_->startError = "the web view helper ended before its page was ready (see its message above)";
     for (auto& [id, done] : scripts_)
         if (done) Due([done, id] { done({id, kScriptLost, "the web view has closed"}); });
     scripts_.clear();
@@ -166,7 +185,8 @@ void HelperWebView::Died() {
 
 void HelperWebView::DueHides() {
     double now = now_();
-    auto due = std::stable_partition(hides_.begin(), hides_.end(), [now](const HideWait& h) { return h.at > now; });
+    auto due =
+        std::stable_partition(hides_.begin(), hides_.end(), [now](const HideWait& h) { return h.at > now; });
     std::vector<HideWait> ready(std::make_move_iterator(due), std::make_move_iterator(hides_.end()));
     hides_.erase(due, hides_.end());
     for (HideWait& h : ready) Due(std::move(h.done));

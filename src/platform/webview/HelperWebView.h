@@ -1,31 +1,24 @@
 #pragma once
 // A web view whose page lives in the helper program tools/webview (WebKitGTK), driven over its
 // stdin and stdout (see HelperProtocol.h). The game side links no GTK; a helper that dies only
-// ends its view: alive() turns false and shouldClose is raised once.
+// ends its view: alive() turns false and shouldClose is raised once. Destroying the view tells
+// its helper to quit; the factory's pump reaps it.
 
 #include <sys/types.h>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/webview/HelperProcess.h"
+#include "platform/webview/HelperViewList.h"
 #include "platform/webview/LineBuffer.h"
 #include "platform/webview/WebView.h"
 
 namespace holdout {
-
-class HelperWebView;
-
-// The views of one factory, for its pump; it outlives the factory while views remain.
-struct HelperViewList {
-    std::vector<HelperWebView*> views;
-    std::string startError;  // set once a helper has ended before its page was ready
-};
 
 class HelperWebView final : public WebView {
 public:
@@ -80,7 +73,7 @@ private:
         std::function<void()> done;
     };
     std::vector<HideWait> hides_;
-    std::vector<std::function<void()>> due_;  // deliveries of the current pump, in order
+    std::vector<std::function<void()>> due_;                       // deliveries of the current pump, in order
     std::shared_ptr<bool> living_ = std::make_shared<bool>(true);  // false once destroyed
 };
 

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -18,7 +17,8 @@ double SteadySeconds() {
 
 }  // namespace
 
-HelperWebViewFactory::HelperWebViewFactory(std::string helper, std::uint64_t parentWindow, HelperWebView::Clock now)
+HelperWebViewFactory::HelperWebViewFactory(std::string helper, std::uint64_t parentWindow,
+                                           HelperWebView::Clock now)
     : helper_(std::move(helper)), parentWindow_(parentWindow), now_(now ? std::move(now) : SteadySeconds) {}
 
 std::string HelperWebViewFactory::BuiltHelper() {
@@ -47,9 +47,9 @@ std::unique_ptr<WebView> HelperWebViewFactory::Create(std::string& error) {
 
 // A view's handlers may create or destroy views: each one still listed is pumped once.
 void HelperWebViewFactory::Pump() {
-    std::vector<HelperWebView*> views = list_->views;
-    for (HelperWebView* view : views)
-        if (std::find(list_->views.begin(), list_->views.end(), view) != list_->views.end()) view->Pump();
+    for (HelperWebView* view : list_->views())
+        if (list_->Contains(view)) view->Pump();
+    list_->ReapRetired(now_());
 }
 
 }  // namespace holdout

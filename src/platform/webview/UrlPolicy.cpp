@@ -20,7 +20,8 @@ bool HasControlOrSpace(std::string_view url) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // A decimal number 0..max written without leading zeros (browsers read "010" as octal).

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "WebViewFixture.h"
 
@@ -15,7 +17,8 @@ TEST_F(WebViewFixture, AKilledHelperClosesTheViewOnceAndTheGameGoesOn) {
     int closes = 0;
     view->shouldClose.Add([&] { ++closes; });
     std::vector<WebScriptResult> results;
-    view->EvaluateJavaScript("new Promise(() => {})", [&](const WebScriptResult& r) { results.push_back(r); });
+    view->EvaluateJavaScript("new Promise(() => {})",
+                             [&](const WebScriptResult& r) { results.push_back(r); });
     pid_t pid = helper().pid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGKILL), 0);
@@ -34,8 +37,8 @@ TEST_F(WebViewFixture, AKilledHelperClosesTheViewOnceAndTheGameGoesOn) {
     EXPECT_EQ(closes, 1);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_NE(results[1].code, "0");
+    EXPECT_TRUE(PumpUntil([&] { return Logged("the page's helper ended (signal 9)"); }));
     EXPECT_EQ(helper().pid(), -1) << "the helper was reaped";
-    EXPECT_TRUE(Logged("helper has gone (signal 9)"));
 }
 
 TEST_F(WebViewFixture, AHandlerMayDestroyTheViewItListensTo) {
@@ -52,11 +55,31 @@ TEST_F(WebViewFixture, AHandlerMayDestroyTheViewItListensTo) {
     for (int i = 0; i < 5; ++i) factory->Pump();
 }
 
-TEST_F(WebViewFixture, ClosingThePageStopsAndReapsItsHelper) {
+// Without the frame waiting for it; no process, not even a zombie, is left behind.
+TEST_F(WebViewFixture, ClosingThePageEndsItsHelperAndThePumpReapsIt) {
     LoadAndWait("/page");
     pid_t pid = helper().pid();
+    auto before = std::chrono::steady_clock::now();
     view.reset();
-    EXPECT_EQ(kill(pid, 0), -1) << "no process, not even a zombie, is left behind";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+    EXPECT_TRUE(PumpUntil([&] { return kill(pid, 0) != 0; }));
+}
+
+TEST_F(WebViewFixture, AHelperThatDoesNotQuitIsKilledAfterAGrace) {
+    double now = 0;
+    factory = std::make_unique<HelperWebViewFactory>(HelperWebViewFactory::BuiltHelper(), X11WindowId(window),
+                                                     [&now] { return now; });
+    std::string error;
+    view = factory->Create(error);
+    ASSERT_TRUE(view) << error;
+    pid_t pid = helper().pid();
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);  // it cannot hear that its channel closed
+    view.reset();
+    factory->Pump();
+    EXPECT_EQ(kill(pid, 0), 0) << "still given its grace";
+    now += 2;
+    factory->Pump();
+    EXPECT_NE(kill(pid, 0), 0) << "killed and reaped";
 }
 
 TEST_F(WebViewFixture, NoViewWithoutAHelperProgram) {
@@ -79,14 +102,15 @@ TEST_F(WebViewFixture, AHelperThatCannotStartMakesLaterViewsRefused) {
     int closes = 0;
     doomed->shouldClose.Add([&] { ++closes; });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (doomed->alive() && std::chrono::steady_clock::now() < deadline) {
+    while (!Logged("the page's helper ended") && std::chrono::steady_clock::now() < deadline) {
         noDisplay.Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_FALSE(doomed->alive());
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(noDisplay.Create(error));
-    EXPECT_NE(error.find("could not start (exit status 3)"), std::string::npos) << error;
+    EXPECT_NE(error.find("ended before its page was ready"), std::string::npos) << error;
+    EXPECT_TRUE(Logged("the page's helper ended (exit status 3)"));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(WebViewFixture, TheHelperRefusesNavigationsTheGameWouldRefuse) {
         testing::Page(r, "<script>location.href = 'data:text/html,<b>gone</b>';</script>");
     });
     server.routes().Get("/frame-of-data", [](const httplib::Request&, httplib::Response& r) {
-        testing::Page(r, "<iframe src='about:blank'></iframe><iframe src='data:text/html,<i>framed</i>'></iframe>");
+        testing::Page(
+            r, "<iframe src='about:blank'></iframe><iframe src='data:text/html,<i>framed</i>'></iframe>");
     });
     server.routes().Get("/redirect-to-data", redirect("data:text/html,<b>redirected</b>"));
     server.routes().Get("/redirect-to-javascript", redirect("javascript:alert(1)"));
@@ -112,7 +113,8 @@ TEST_F(WebViewFixture, TheHelperRefusesNavigationsTheGameWouldRefuse) {
         const char* path;
         const char* refused;
     };
-    for (Case c : {Case{"/script-to-data", "data:text/html,<b>gone</b>"}, Case{"/frame-of-data", "data:text/html,<i>framed</i>"},
+    for (Case c : {Case{"/script-to-data", "data:text/html,<b>gone</b>"},
+                   Case{"/frame-of-data", "data:text/html,<i>framed</i>"},
                    Case{"/redirect-to-data", "data:text/html,<b>redirected</b>"},
                    Case{"/redirect-to-javascript", "javascript:alert(1)"}}) {
         view->Load(server.Url(c.path));
@@ -122,7 +124,8 @@ TEST_F(WebViewFixture, TheHelperRefusesNavigationsTheGameWouldRefuse) {
         })) << c.path;
     }
     EXPECT_FALSE(Logged("refused to open about:blank"));
-    for (const std::string& url : reported) EXPECT_TRUE(url.empty() || url.starts_with("http://127.0.0.1")) << url;
+    for (const std::string& url : reported)
+        EXPECT_TRUE(url.empty() || url.starts_with("http://127.0.0.1")) << url;
 }
 
 // WebKit itself ends the page's process rather than follow a redirect to a file: the page closes.

@@ -1,6 +1,6 @@
-#include "platform/webview/LineBuffer.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/webview/LineBuffer.h"
 
 namespace holdout {
 namespace {

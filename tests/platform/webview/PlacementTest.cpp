@@ -15,8 +15,8 @@ struct Rgb {
     int r, g, b;
     bool operator==(const Rgb&) const = default;
 };
-const Rgb kGame{255, 0, 0};   // what the window draws
-const Rgb kPage{0, 255, 0};   // the test page's background
+const Rgb kGame{255, 0, 0};  // what the window draws
+const Rgb kPage{0, 255, 0};  // the test page's background
 
 struct PlacementFixture : WebViewFixture {
     testing::TempFolder folder;

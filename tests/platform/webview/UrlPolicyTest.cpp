@@ -1,6 +1,6 @@
-#include "platform/webview/UrlPolicy.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/webview/UrlPolicy.h"
 
 namespace holdout {
 namespace {

@@ -22,9 +22,11 @@
 namespace holdout::testing {
 
 inline void Page(httplib::Response& reply, const std::string& body) {
-    reply.set_content("<!DOCTYPE html><html><head><title>Checkout</title></head>"
-                      "<body style='margin:0;background:#00ff00'>" + body + "</body></html>",
-                      "text/html");
+    reply.set_content(
+        "<!DOCTYPE html><html><head><title>Checkout</title></head>"
+        "<body style='margin:0;background:#00ff00'>" +
+            body + "</body></html>",
+        "text/html");
 }
 
 struct WebViewFixture : ::testing::Test {
@@ -37,8 +39,11 @@ struct WebViewFixture : ::testing::Test {
     int logSink = 0;
 
     void SetUp() override {
+        if (HelperWebViewFactory::BuiltHelper().empty())
+            GTEST_SKIP() << "built without WebKitGTK: no web view helper";
         auto& routes = server.routes();
-        routes.Get("/page", [](const httplib::Request&, httplib::Response& r) { Page(r, "<p>pay here</p>"); });
+        routes.Get("/page",
+                   [](const httplib::Request&, httplib::Response& r) { Page(r, "<p>pay here</p>"); });
         routes.Get("/landed", [](const httplib::Request&, httplib::Response& r) { Page(r, "<p>paid</p>"); });
         routes.Get("/pay", [](const httplib::Request&, httplib::Response& r) {
             r.status = 303;
@@ -50,7 +55,8 @@ struct WebViewFixture : ::testing::Test {
         ASSERT_NE(window, nullptr) << SDL_GetError();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         Paint();
-        factory = std::make_unique<HelperWebViewFactory>(HelperWebViewFactory::BuiltHelper(), X11WindowId(window));
+        factory =
+            std::make_unique<HelperWebViewFactory>(HelperWebViewFactory::BuiltHelper(), X11WindowId(window));
         std::string error;
         view = factory->Create(error);
         ASSERT_TRUE(view) << error;
@@ -58,7 +64,7 @@ struct WebViewFixture : ::testing::Test {
     void TearDown() override {
         view.reset();
         factory.reset();
-        Log::RemoveSink(logSink);
+        if (logSink) Log::RemoveSink(logSink);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
     }
