@@ -68,7 +68,7 @@ std::string CaptureWindowWithChildren(SDL_Window* window, const std::string& png
     if (!X11Info(window, info)) return "screenshot: the window is not an X11 window";
     int width = 0, height = 0;
     XImage* image = ReadWindow(info.info.x11.display, info.info.x11.window, width, height);
-    if (!image) return "screenshot: cannot read the window from the X server (is it shown?)";
+    if (!image) return "screenshot: cannot read the window from the X server (it must be shown, and all of it on the screen)";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     std::string error;
     if (!surface) {
