@@ -2,7 +2,7 @@
 // An embedded web page over a rectangle of the game's screen, as the payment screens use it.
 // Every event and every completion arrives on the main thread, from the engine's frame (the
 // WebViewHost pumps the platform's view once per frame); nothing is called back from inside a
-// call made on the view.
+// call made on the view. A handler may destroy the view; nothing more is delivered then.
 //
 // Only https pages, and http pages on loopback, are loaded; any other address is refused with a
 // log line and no event. The view never logs an address with its query or fragment (see
@@ -49,12 +49,13 @@ public:
     // Runs `script` in the page now, for what it defines (helper functions); `done` gets the result.
     virtual void AddJavaScript(const std::string& script, ScriptDone done) = 0;
     virtual void EvaluateJavaScript(const std::string& script, ScriptDone done) = 0;
-    // False once the page's process has gone away; a dead view does nothing and raises nothing more.
+    // False once the page's process has gone away. Then shouldClose is raised once; after that the
+    // view does nothing and raises nothing more, and script calls complete with a failure code.
     virtual bool alive() const = 0;
 
     Event<const std::string&> pageStarted;   // address of the page that began to load
     Event<const std::string&> pageFinished;  // address of the page that finished loading
-    Event<const std::string&> pageError;     // address and reason of a load that failed
+    Event<const std::string&> pageError;     // address (without query) and reason of a failed load
     Event<> shouldClose;                     // the page asked to be closed, or the view died
 };
 
@@ -70,6 +71,8 @@ public:
 
     // A hidden view, or null with `error` set when none can be made here.
     virtual std::unique_ptr<WebView> Create(std::string& error) = 0;
+    // Delivers what the views have to report; the engine's WebViewHost calls it once per frame.
+    virtual void Pump() {}
 };
 
 }  // namespace holdout

@@ -7,8 +7,12 @@ WebViewFactory* installed = nullptr;
 
 }  // namespace
 
-WebViewFactory* WebViewFactory::Current() { return installed; }
+WebViewFactory* WebViewFactory::Current() {
+    return installed;
+}
 
-void WebViewFactory::Install(WebViewFactory* factory) { installed = factory; }
+void WebViewFactory::Install(WebViewFactory* factory) {
+    installed = factory;
+}
 
 }  // namespace holdout
