@@ -4,6 +4,7 @@
 #include "payment/PayWebViewCanvas.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Window.h"
+#include "platform/sdl/X11Window.h"
 
 namespace holdout {
 
@@ -17,8 +18,13 @@ std::string DriverHost::Back() { return input_.Back(); }
 
 std::string DriverHost::Dump(const std::string& path) { return WriteDump(path); }
 
+// An open payment page is another program's window inside ours: only the X server's picture of
+// the window has it.
 std::string DriverHost::Screenshot(const std::string& path) {
     if (!window_) return "screenshot needs a window; run without --headless";
+    PayWebViewCanvas* canvas = PayWebViewCanvas::Instance();
+    if (canvas && canvas->view() && canvas->gameObject().activeSelf())
+        return CaptureWindowWithChildren(window_->sdlWindow(), path);
     window_->Screenshot(path);
     return "";
 }

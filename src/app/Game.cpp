@@ -31,6 +31,9 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/EventSystem.h"
 #include "platform/sdl/Window.h"
+#include "platform/sdl/X11Window.h"
+#include "platform/webview/HelperWebViewFactory.h"
+#include "platform/webview/WebViewHost.h"
 #include "platform/ui/FrontEnd.h"
 
 namespace holdout {
@@ -121,6 +124,13 @@ std::string ApplyAssignments(const LaunchOptions& options) {
     return "";
 }
 
+// Payment pages inside the window, where this build has the web view's helper.
+void UseWebViews(Engine& engine, Window& window) {
+    std::string helper = HelperWebViewFactory::BuiltHelper();
+    if (helper.empty()) return Log::Warning("no web view in this build: payment pages open in the browser");
+    engine.AddSystem<WebViewHost>(std::make_unique<HelperWebViewFactory>(helper, X11WindowId(window.sdlWindow())));
+}
+
 int RunInWindow(Engine& engine, const LaunchOptions& options) {
     WindowOptions windowOptions;
     windowOptions.seconds = options.seconds;
@@ -129,6 +139,7 @@ int RunInWindow(Engine& engine, const LaunchOptions& options) {
     std::string error;
     std::unique_ptr<Window> window = Window::Open(engine, windowOptions, error);
     if (!window) return Fail("cannot open the window: " + error);
+    if (options.webview != "none") UseWebViews(engine, *window);
     if (!StartScene(engine, options)) return UnknownScene(options);
     DriverHost host(*engine.GetSystem<EventSystem>(), window.get());
     std::string scriptError;
