@@ -108,6 +108,17 @@ TEST_F(PaypalAtThePayCenter, ARefusedLaunchOpensNothingAndClosesItsOrder) {
     EXPECT_EQ(profile->journal().All().at(0).state, JournalState::Failed);
 }
 
+TEST_F(PaypalAtThePayCenter, AWheelShowsWhileTheServerIsSlowToAnswer) {
+    Admin("fault", R"({"path":"/api/v1/payments/paypal","kind":"delay","delay_ms":900,"count":1})");
+    deposit().Show(Pack(2, 10, 12000, "12000COINS"));
+    Click("Channels/paypal");
+    GameObject* wheel = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (wheel = GameObject::Find("WaitingCanvas/Waiting")) != nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return page().gameObject().activeSelf(); }, 10));
+    StepFor(0.1);
+    EXPECT_FALSE(wheel->activeSelf());
+}
+
 struct PaypalAtTheChargeServer : PaymentFixture {
     void SetUp() override {
         PaymentFixture::SetUp();

@@ -7,7 +7,9 @@
 #include "net/gameserver/GameServerClient.h"
 #include "net/paycenter/PayCenterClient.h"
 #include "payment/FunctionDefine.h"
+#include "menus/ImageSpiner.h"
 #include "payment/NoticeToast.h"
+#include "payment/WaitingOverlay.h"
 #include "payment/PendingOrderCheck.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -18,6 +20,7 @@
 namespace holdout {
 namespace {
 
+constexpr int kAboveThePage = 80;
 constexpr int kBelowTheGate = 900;
 
 void BuildNotice(Scene& scene) {
@@ -29,6 +32,19 @@ void BuildNotice(Scene& scene) {
     toast.panel = &panel;
     toast.text = &ui::Text("Text", panel.transform(), {{0.5f, 0.5f}, {0, 2}, {580, 70}}, "", 36);
     canvas.SetActive(true);
+}
+
+// Above the payment screens, below the notice.
+void BuildWaitingOverlay(Scene& scene) {
+    GameObject& canvas = CreateCanvas(scene, "WaitingCanvas");
+    canvas.GetComponent<Canvas>()->sortingOrder = kAboveThePage;
+    GameObject& panel = ui::Shade("Waiting", canvas.transform(), 120);
+    GameObject& wheel = ui::Panel("Wheel", panel.transform(), {{0.5f, 0.5f}, {0, 30}, {96, 96}}, "icons/settings");
+    wheel.AddComponent<ImageSpiner>().speed = -240;
+    ui::Text("Text", panel.transform(), {{0.5f, 0.5f}, {0, -50}, {500, 50}}, "Please wait...", 32);
+    panel.SetActive(false);
+    canvas.AddComponent<WaitingOverlay>().panel = &panel;
+    DontDestroyOnLoad(canvas);
 }
 
 }  // namespace
@@ -44,6 +60,7 @@ void CreatePaymentServices(Scene& scene) {
     BuildDepositScreen(scene);
     BuildPayPageScreen(scene);
     BuildNotice(scene);
+    BuildWaitingOverlay(scene);
 }
 
 }  // namespace holdout
