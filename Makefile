@@ -1,16 +1,18 @@
 # Holdout: every entry point first installs what is missing, then builds.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: setup build build-asan play test test-fast test-asan bench screenshots clean
+.PHONY: setup build build-asan build-bench play test test-fast test-asan bench screenshots clean
 
 setup:
 	@bash scripts/setup.sh
 
+# The release build keeps its asserts: the first test pass runs on it.
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
@@ -30,12 +32,17 @@ test-fast: build
 test-asan: build-asan
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@bash scripts/bench.sh $(BUILD)
+# Benchmarks measure the release build as it ships: without asserts, and without the tests.
+build-bench: setup
+	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=OFF -DHOLDOUT_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: build-bench
+	@bash scripts/bench.sh $(BENCH_BUILD)
 
 # The README's screenshots: the game in a window on a virtual display, saved under docs/screenshots/.
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

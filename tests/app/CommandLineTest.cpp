@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,14 +17,7 @@ using holdout::testing::ProcessResult;
 ProcessResult Holdout(const std::string& args) { return holdout::testing::RunHoldout(args); }
 
 struct CommandLine : ::testing::Test {
-    std::filesystem::path dir;
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("holdout-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    holdout::testing::TempFolder dir;
     std::string Path(const char* name) const { return (dir / name).string(); }
 };
 

@@ -5,11 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -30,10 +29,7 @@ std::string Text(const json& dump, const std::string& name) {
 }
 
 TEST(MenuRun, TitleMapDifficultyLoadoutAndPlayIntoLevelOne) {
-    // Our own process id in the name: other builds may run this test at the same time.
-    fs::path dir = fs::temp_directory_path() / ("holdout-menu-run-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    testing::TempFolder dir;
     auto path = [&](const char* name) { return (dir / name).string(); };
     std::ofstream(path("script.txt")) << "0.5 dump " << path("title.json") << "\n"
                                       << "1.5 click btn_Start\n"
@@ -73,7 +69,6 @@ TEST(MenuRun, TitleMapDifficultyLoadoutAndPlayIntoLevelOne) {
     json level = dump("level.json");
     EXPECT_EQ(level["scene"], "Level1");
     EXPECT_EQ(level["profile"]["NumberGun"], "13a00");
-    fs::remove_all(dir);
 }
 
 }  // namespace

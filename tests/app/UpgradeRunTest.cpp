@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -17,13 +18,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 struct UpgradeRun : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("holdout-upgrade-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testing::TempFolder dir;
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
     // Opens the shop on a fresh profile with `sets`, runs the script and returns the dump it ends with.

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
+
+#include "app/HoldoutProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,18 +34,15 @@ std::size_t SampledColours(const std::string& png) {
 }
 
 TEST(WindowRun, ScreenshotsOfTheMenuAndALevelAreNotBlank) {
-    // Its own folder: runs of the suite from other checkouts may share the machine.
-    auto dir = std::filesystem::temp_directory_path() / ("holdout-window-run-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    holdout::testing::TempFolder dir;
     for (const char* scene : {"GameMenu", "1"}) {
         std::string shot = (dir / (std::string("scene-") + scene + ".png")).string();
-        std::filesystem::remove(shot);
-        std::string command = DisplayPrefix() + HOLDOUT_BINARY + " --profile " + (dir / "p.db").string() +
-                              " --scene " + scene + " --seconds 2 --screenshot " + shot + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        holdout::testing::ProcessResult run = holdout::testing::RunHoldout(
+            "--profile " + (dir / "p.db").string() + " --scene " + scene + " --seconds 2 --screenshot " + shot,
+            DisplayPrefix());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_GT(SampledColours(shot), 10u) << scene;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

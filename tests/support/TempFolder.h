@@ -1,10 +1,12 @@
 #pragma once
-// A fresh folder under the system's temporary directory, removed with everything in it when the
-// test ends. Data-file tests write their cases into it and load them like the game does.
+// A fresh folder of its own under the system's temporary directory (other builds on this machine
+// run the same tests at the same time), removed with everything in it when the test ends.
+// Data-file tests write their cases into it and load them like the game does.
+
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace holdout::testing {
@@ -12,15 +14,14 @@ namespace holdout::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("holdout-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "holdout-test-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
     }
 
     // Writes `text` to `relative` inside the folder and returns the file's full path.
@@ -31,6 +32,7 @@ public:
         return file.string();
     }
     std::string path() const { return path_.string(); }
+    std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
 
 private:
     std::filesystem::path path_;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TempFolder.h"
 #include "towers/ElecGunShot.h"
 #include "towers/TowerData.h"
 #include "towers/TowerFixture.h"
@@ -14,12 +12,12 @@ namespace holdout::testing {
 namespace {
 
 struct Variants : TowerFixture {
+    TempFolder folder;
     // No tower type fires the beam, so the test brings its own template.
     void LoadBeamTemplate() {
-        std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "TestBeam.json";
-        std::ofstream(file) << R"({"components": [{"type": "BulletElectric", "damage": 5},
-            {"type": "SpriteRenderer", "sprite": "bullets/beam", "size": [2, 0.3]}]})";
-        ASSERT_TRUE(Pool::Current().templates().LoadFile(file.string()).empty());
+        std::string file = folder.Write("TestBeam.json", R"({"components": [{"type": "BulletElectric", "damage": 5},
+            {"type": "SpriteRenderer", "sprite": "bullets/beam", "size": [2, 0.3]}]})");
+        ASSERT_TRUE(Pool::Current().templates().LoadFile(file).empty());
     }
     ElecGunShot& ElectricTower(Vec2 at) {
         GameObject& tower = scene->CreateObject("Elec");

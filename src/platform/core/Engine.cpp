@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Scene.h"
 
 namespace holdout {
@@ -14,6 +15,7 @@ Engine* current = nullptr;
 Engine::Engine() {
     assert(current == nullptr && "one engine at a time");
     current = this;
+    MainThread::Claim();
     scenes_.sceneLoaded.Add([this](Scene& s) { ForEachSystem([&](EngineSystem& sys) { sys.OnSceneLoaded(s); }); });
     scenes_.sceneUnloading.Add([this](Scene& s) { ForEachSystem([&](EngineSystem& sys) { sys.OnSceneUnloading(s); }); });
 }
@@ -40,6 +42,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Step(double realSeconds) {
+    assert(MainThread::IsCurrent() && "the engine steps on the thread that created it");
     clock_.Advance(realSeconds);
     ForEachSystem([](EngineSystem& sys) { sys.BeforeUpdate(); });
     RunStarts();

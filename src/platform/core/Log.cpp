@@ -1,7 +1,10 @@
 #include "platform/core/Log.h"
 
+#include <cassert>
 #include <cstdio>
 #include <map>
+
+#include "platform/core/MainThread.h"
 
 namespace holdout {
 namespace {
@@ -31,6 +34,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    assert(MainThread::IsCurrent() && "the log is written from the main thread only");
     LogState& state = State();
     LogLine line{level, std::string(text)};
     if (state.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), line.text.c_str());

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "net/config/LoopbackUrl.h"
 #include "net/config/ServerConfigLoader.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
 
 struct ConfigFiles : ::testing::Test {
     std::map<std::string, std::string> env;
-    // ctest runs the cases in parallel processes: one file per case.
-    std::string path = ::testing::TempDir() + "holdout_config_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+    testing::TempFolder folder;
+    std::string path = (folder / "server.json").string();
 
     ServerConfigLoader Loader() {
         return ServerConfigLoader([this](const std::string& name) -> std::optional<std::string> {
@@ -25,7 +24,6 @@ struct ConfigFiles : ::testing::Test {
         });
     }
     void Write(const std::string& text) { std::ofstream(path) << text; }
-    void TearDown() override { std::remove(path.c_str()); }
 };
 
 const char* kValid = R"({"payCenterUrl": "https://pay.example.com/", "payCenterAppKey": "app",

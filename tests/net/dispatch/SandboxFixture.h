@@ -4,7 +4,6 @@
 // and the engine logged is kept; a test ends by checking that no secret reached any of them.
 
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,11 +16,12 @@
 #include "net/common/ServerTimeTool.h"
 #include "net/common/WaittingUI.h"
 #include "net/config/ServerSettings.h"
-#include "net/dispatch/ChildProcess.h"
 #include "net/gameserver/GameServerClient.h"
 #include "net/paycenter/PayCenterClient.h"
 #include "platform/core/Log.h"
 #include "platform/http/HttpFixture.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace holdout::testing {
 
@@ -32,7 +32,7 @@ struct SandboxFixture : HttpFixture {
     static constexpr const char* kCardNumber = "4111111111111111";
     static constexpr const char* kCvc = "4829";
 
-    std::filesystem::path dir;
+    TempFolder dir;
     std::string configPath;
     std::unique_ptr<ChildProcess> sandbox;
     std::string baseUrl;  // "http://127.0.0.1:PORT"
@@ -42,8 +42,6 @@ struct SandboxFixture : HttpFixture {
     void SetUp() override {
         HttpFixture::SetUp();
         sink = Log::AddSink([this](const LogLine& line) { logLines.push_back(line.text); });
-        std::string pattern = (std::filesystem::temp_directory_path() / "holdout-sandbox-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
         configPath = (dir / "server.json").string();
         WriteConfig(Config("http://127.0.0.1:1"));
         sandbox = std::make_unique<ChildProcess>(
@@ -67,7 +65,6 @@ struct SandboxFixture : HttpFixture {
         sandbox->Terminate();
         ExpectNoSecretIn(logLines, "the game's log");
         ExpectNoSecretIn(Lines(sandbox->out() + sandbox->err()), "the sandbox's output");
-        std::filesystem::remove_all(dir);
     }
 
     ServerConfig Config(const std::string& url) const {

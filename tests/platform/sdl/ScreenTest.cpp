@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoint.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -116,7 +117,8 @@ TEST_F(Screen_, SdlTextEventsPassTheFieldsFilter) {
 }
 
 TEST_F(Screen_, ScreenshotIsAPngThatIsNotBlank) {
-    auto path = std::filesystem::temp_directory_path() / ("holdout-shot-" + std::to_string(::getpid()) + ".png");
+    testing::TempFolder folder;
+    auto path = folder / "shot.png";
     window->Screenshot(path.string());
     Frame();
     SDL_Surface* image = IMG_Load(path.string().c_str());
@@ -133,7 +135,6 @@ TEST_F(Screen_, ScreenshotIsAPngThatIsNotBlank) {
     if (const char* keep = std::getenv("HOLDOUT_KEEP_SCREENSHOT")) {
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
     }
-    std::filesystem::remove(path);
 }
 
 }  // namespace
@@ -146,14 +147,14 @@ TEST(RunWindowed, RunsItsFramesAndSavesTheLastOne) {
     Engine engine;
     engine.scenes().Register({"Demo", 0, [](Scene& s) { BuildDemoScene(s); }});
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Demo"));
-    auto path = std::filesystem::temp_directory_path() / ("holdout-run-" + std::to_string(::getpid()) + ".png");
+    testing::TempFolder folder;
+    auto path = folder / "shot.png";
     WindowOptions options;
     options.frames = 5;
     options.screenshotPath = path.string();
     EXPECT_EQ(RunWindowed(engine, options), 0);
     EXPECT_EQ(engine.clock().frameCount(), 5);
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
-    std::filesystem::remove(path);
 
     // A second window on the same engine draws through the same passes.
     options.screenshotPath = "/nonexistent-folder/shot.png";

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "net/common/JsonFields.h"
@@ -13,6 +10,8 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Zlib.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -29,34 +28,26 @@ struct ToolRun {
 
 // Runs the real holdout-netcli of this build tree with a settings file of known keys.
 struct Netcli : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                ("netcli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::TempFolder dir;
 
-    void SetUp() override {
-        std::filesystem::create_directories(dir);
-        WriteConfig("http://127.0.0.1:8765");
-    }
+    void SetUp() override { WriteConfig("http://127.0.0.1:8765"); }
     void WriteConfig(const std::string& baseUrl) {
         Json config = {{"payCenterUrl", baseUrl},            {"payCenterAppKey", "cli-app"},
                        {"payCenterAppSecret", kAppSecret},   {"isOpenMessageEncrypt", true},
                        {"messageEncryptKey", kEncryptKey},   {"authKey", kAuthKey},
                        {"buildCode", "b1"},                  {"isPayCenter", true},
                        {"serverEmail", "s@example.com"}};
-        std::ofstream(dir / "server.json") << config.dump();
+        dir.Write("server.json", config.dump());
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     ToolRun Tool(const std::string& args) {
         auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/netcli/holdout-netcli";
-        std::string command = "env -u HOLDOUT_AUTH_KEY HOLDOUT_CONFIG='" + (dir / "server.json").string() + "' '" +
-                              exe.string() + "' " + args + " 2>'" + (dir / "err").string() + "'";
-        ToolRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> chunk;
-        for (std::size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) run.out.append(chunk.data(), n);
-        run.exit = WEXITSTATUS(pclose(pipe));
-        std::ifstream err(dir / "err");
-        run.err.assign(std::istreambuf_iterator<char>(err), {});
+        testing::ChildOptions settings;
+        settings.setEnv = {"HOLDOUT_CONFIG=" + (dir / "server.json").string()};
+        settings.unsetEnv = {"HOLDOUT_AUTH_KEY"};
+        testing::ChildProcess::Result result =
+            testing::ChildProcess::Run(testing::ChildProcess::Shell("'" + exe.string() + "' " + args), settings);
+        ToolRun run{result.exitCode, result.out, result.err};
         for (const char* secret : {kAuthKey, kEncryptKey, kAppSecret}) {
             EXPECT_EQ(run.out.find(secret), std::string::npos) << "printed a secret: " << args;
             EXPECT_EQ(run.err.find(secret), std::string::npos) << "logged a secret: " << args;

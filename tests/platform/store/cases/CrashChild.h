@@ -1,36 +1,32 @@
 #pragma once
 // A child program of the crash tests (tests/platform/store/child) run as a real process on one
-// profile file, its stdout read line by line on a pipe, and killed with SIGKILL when the test says.
-
-#include <sys/types.h>
+// profile file, its stdout read line by line, and killed with SIGKILL when the test says.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
+
 namespace holdout {
 
 class CrashChild {
 public:
-    CrashChild(const std::string& program, const std::filesystem::path& profile);
-    CrashChild(const CrashChild&) = delete;
-    CrashChild& operator=(const CrashChild&) = delete;
-    ~CrashChild();
-    bool running() const { return pid_ > 0; }
+    CrashChild(const std::string& program, const std::filesystem::path& profile)
+        : process_({program, profile.string()}) {}
+    bool running() const { return process_.running(); }
 
-    // Reads its lines until it has written `count`; false if that takes too long or it died.
+    // Waits until it has written `count` lines; false if that takes too long or it died first.
     bool WaitForLines(int count);
     // SIGKILL, then the lines it wrote before it died.
     void Kill();
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
-    bool ReadSome();
+    void TakeLines();
 
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string partial_;  // a line not finished yet
-    std::vector<std::string> lines_;
+    testing::ChildProcess process_;
+    std::vector<std::string> lines_;  // the finished ones, as of the last wait or kill
 };
 
 // SQLite's verdict on the file the child was killed over ("ok" when whole).

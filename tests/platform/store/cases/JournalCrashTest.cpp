@@ -10,7 +10,7 @@
 
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/cases/CrashChild.h"
-#include "platform/store/cases/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -66,7 +66,7 @@ struct KillMoment {
 // also holds the rest of a profile. The moments count reported steps, not time, so they fall
 // before, inside and after the saves on a slow machine or under a sanitizer just the same.
 TEST(JournalCrash, ACreditAndItsMarkSurviveOrVanishTogether) {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::path file = dir / "profile.db";
     {
         auto profile = ProfileDatabase::Open(file);

@@ -8,7 +8,7 @@
 #include "platform/store/ProfileAutosave.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileStore.h"
-#include "platform/store/cases/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -19,7 +19,7 @@ struct WritesOnDestroy : Component {
 };
 
 struct Autosave : ::testing::Test {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::path file = dir / "profile.db";
     std::unique_ptr<ProfileDatabase> profile = ProfileDatabase::Open(file);
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();

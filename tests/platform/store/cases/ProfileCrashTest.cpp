@@ -8,7 +8,7 @@
 
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/cases/CrashChild.h"
-#include "platform/store/cases/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -36,7 +36,7 @@ struct KillMoment {
 // Kills the writer at moments from before its first save to deep into its run, on the same file.
 // The moments count saves rather than time, so a slow machine or a sanitizer does not shift them.
 TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::path file = dir / "profile.db";
     int previous = 0;
     for (KillMoment moment : {KillMoment{0, 0}, KillMoment{0, 3000}, KillMoment{1, 0}, KillMoment{1, 500},

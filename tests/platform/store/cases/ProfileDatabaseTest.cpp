@@ -10,13 +10,13 @@
 
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/SqliteDb.h"
-#include "platform/store/cases/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
 
 struct ProfileFile : ::testing::Test {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::path file = dir / "profile.db";
     std::unique_ptr<ProfileDatabase> Reopen() { return ProfileDatabase::Open(file); }
 };

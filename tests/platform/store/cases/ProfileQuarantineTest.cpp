@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/SqliteDb.h"
-#include "platform/store/cases/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -89,7 +89,7 @@ TEST(ProfileQuarantine, AnUnusableFileIsReportedKeptAsideAndAFreshProfileStarts)
         {"a profile with a journal row its checks refuse", MakeProfileWithBadJournalRow},
     };
     for (const BadFile& bad : cases) {
-        TempDir dir;
+        testing::TempFolder dir;
         std::filesystem::path file = dir / "profile.db";
         bad.make(file);
         std::string original = ReadBytes(file);
@@ -111,7 +111,7 @@ TEST(ProfileQuarantine, AnUnusableFileIsReportedKeptAsideAndAFreshProfileStarts)
 }
 
 TEST(ProfileQuarantine, AnEmptyFileIsAFreshProfileNotACorruptOne) {
-    TempDir dir;
+    testing::TempFolder dir;
     WriteBytes(dir / "profile.db", "");
     ErrorLog log;
     auto profile = ProfileDatabase::Open(dir / "profile.db");
@@ -122,7 +122,7 @@ TEST(ProfileQuarantine, AnEmptyFileIsAFreshProfileNotACorruptOne) {
 
 // A write-ahead log without its database would be replayed into the new profile.
 TEST(ProfileQuarantine, SideFilesLeftWithoutTheirProfileAreMovedAsideToo) {
-    TempDir dir;
+    testing::TempFolder dir;
     WriteBytes(dir / "profile.db-wal", "stale log");
     auto profile = ProfileDatabase::Open(dir / "profile.db");
     ASSERT_TRUE(profile);
@@ -135,7 +135,7 @@ TEST(ProfileQuarantine, SideFilesLeftWithoutTheirProfileAreMovedAsideToo) {
 
 // What cannot be opened at all is left alone: no fresh profile replaces it.
 TEST(ProfileQuarantine, AFileThatCannotBeOpenedIsNotTouched) {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::create_directory(dir / "profile.db");
     ErrorLog log;
     EXPECT_FALSE(ProfileDatabase::Open(dir / "profile.db"));
@@ -145,7 +145,7 @@ TEST(ProfileQuarantine, AFileThatCannotBeOpenedIsNotTouched) {
 }
 
 TEST(ProfileQuarantine, MissingFoldersAreMade) {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::path file = dir / "a/b/profile.db";
     auto profile = ProfileDatabase::Open(file);
     ASSERT_TRUE(profile);

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/SqliteDb.h"
-#include "platform/store/cases/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
@@ -31,7 +31,7 @@ struct LogText {
 };
 
 struct JournalFile : ::testing::Test {
-    TempDir dir;
+    testing::TempFolder dir;
     std::filesystem::path file = dir / "profile.db";
     std::unique_ptr<ProfileDatabase> Reopen() { return ProfileDatabase::Open(file); }
 };
