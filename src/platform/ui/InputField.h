@@ -42,6 +42,8 @@ public:
     void ActivateInputField();
     void DeactivateInputField();
 
+    // Redraws the label at once, e.g. after the content type changed between masked and plain.
+    void ForceLabelUpdate() { RefreshLabel(); }
     void SetTextComponent(Label* label) { textComponent_.Reset(label); }
     void SetPlaceholder(Label* label) { placeholder_.Reset(label); }
 

@@ -88,6 +88,10 @@ TEST_F(InputFieldEditing, LimitReadOnlyContentTypesAndMasking) {
     events->KeyDown(Key::Backspace);
     Type("x");
     EXPECT_EQ(field->text(), "12345");
+    // A show-password toggle redraws at once, not at the next frame.
+    field->contentType = ContentType::Standard;
+    field->ForceLabelUpdate();
+    EXPECT_EQ(shown->text, "12345");
 }
 
 TEST_F(InputFieldEditing, ChangeHandlerMayRewriteTextAndMoveTheCaret) {
