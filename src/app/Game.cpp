@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/AdServicesSetup.h"
 #include "app/Dump.h"
@@ -99,7 +101,11 @@ int RunHeadless(Engine& engine, const LaunchOptions& options) {
     std::string scriptError;
     ScriptRunner* runner = AddScript(engine, options, host, scriptError);
     if (!scriptError.empty()) return Fail(scriptError);
-    for (long long frame = FrameBudget(options); frame > 0 && !engine.quitRequested(); --frame) engine.Step(options.dt);
+    auto start = std::chrono::steady_clock::now();
+    for (long long frame = 0, frames = FrameBudget(options); frame < frames && !engine.quitRequested(); ++frame) {
+        if (options.paced) std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * options.dt));
+        engine.Step(options.dt);
+    }
     if (runner && runner->failed()) return Fail(runner->error());
     if (options.dumpPath)
         if (std::string error = WriteDump(*options.dumpPath); !error.empty()) return Fail(error);

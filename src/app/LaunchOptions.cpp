@@ -66,6 +66,10 @@ const std::map<std::string, Flag>& Flags() {
              o.ads = v;
              return std::string();
          }}},
+        {"--paced", {false, [](LaunchOptions& o, const std::string&) {
+             o.paced = true;
+             return std::string();
+         }}},
         {"--webview", {true, [](LaunchOptions& o, const std::string& v) {
              if (v != "auto" && v != "none") return "--webview takes 'auto' or 'none', got '" + v + "'";
              o.webview = v;
@@ -80,6 +84,7 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.headless && !o.seconds && !o.frames) return "--headless needs --seconds S or --frames N";
     if (o.seconds && o.frames) return "give --seconds or --frames, not both";
     if (o.screenshotPath && o.headless) return "--screenshot needs a window; leave out --headless";
+    if (o.paced && !o.headless) return "--paced is for --headless runs; a window keeps to the clock anyway";
     return "";
 }
 
@@ -112,7 +117,8 @@ const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
            "               [--seed N] [--ads none|simulated] [--webview auto|none] [--seconds S [--screenshot FILE]]\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
-           "               [--webview auto|none] [--dt SECONDS] (--seconds S | --frames N) [--script FILE] [--dump FILE]\n"
+           "               [--webview auto|none] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
+           "               [--script FILE] [--dump FILE]\n"
            "       holdout --profile FILE --print-profile\n";
 }
 

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::vector<std::string> assignments;    // --set KEY=VALUE, in order
     std::optional<unsigned> seed;
     double dt = 1.0 / 60;
+    bool paced = false;  // headless frames keep to the wall clock (runs that wait on servers)
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::optional<std::string> scriptPath;
