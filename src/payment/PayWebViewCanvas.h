@@ -79,13 +79,14 @@ private:
     void SumLoadTimes();
     void HideWebView();
     void ForgetWebView(bool destroy);
+    struct Committed;
+    static PayWebViewCanvas* ShowingOrder(const Ref<PayWebViewCanvas>& canvas, const Committed& sent);
     void PayCenterCommit(const std::string& orderNo, int payStatus);
-    void PayCenterResult(const QueryOrderResponse& response);
+    static void PayCenterResult(const Ref<PayWebViewCanvas>& canvas, const Committed& sent,
+                                const QueryOrderResponse& response);
     void ChargeServerCommit(const std::string& orderId, const std::string& endUrl, const std::string& urlParams);
-    void ChargeServerResult(const ChargeWebviewCommitResponse& response);
-    void Succeed();
-    void Fail(int errorCode, const std::string& errorMsg, bool isCallBack, bool final);
-    std::string JournalOrderId() const;
+    static void ChargeServerResult(const Ref<PayWebViewCanvas>& canvas, const Committed& sent,
+                                   const ChargeWebviewCommitResponse& response);
 
     PayWebViewParams params_;
     WebViewRect shownRect_;

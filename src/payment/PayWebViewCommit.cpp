@@ -38,21 +38,33 @@ void PayWebViewCanvas::ConfirmCommit(const std::string& orderNo, int payStatus, 
     ChargeServerCommit(params_.order_id, endUrl, urlParams);
 }
 
+// What a commit was sent for: its answer reports that order even if the screen has moved on to
+// another payment meanwhile.
+struct PayWebViewCanvas::Committed {
+    PayWebViewParams params;
+    Commodity commodity;
+};
+
+// The screen's own state follows an answer only while it still shows the order committed.
+PayWebViewCanvas* PayWebViewCanvas::ShowingOrder(const Ref<PayWebViewCanvas>& canvas, const Committed& sent) {
+    PayWebViewCanvas* self = canvas.Get();
+    return self && self->params_.order_id == sent.params.order_id ? self : nullptr;
+}
+
 void PayWebViewCanvas::PayCenterCommit(const std::string& orderNo, int payStatus) {
     if (buyStatus > 0) return;
     SumLoadTimes();
     buyStatus = 1;
     Ref<PayWebViewCanvas> canvas(this);
     auto request = std::make_unique<QueryOrderRequest>(
-        [canvas](const std::string& text) {
-            PayWebViewCanvas* self = canvas.Get();
-            if (!self) return;
-            self->buyStatus = 2;
+        [canvas, sent = Committed{params_, commodity}](const std::string& text) {
+            PayWebViewCanvas* self = ShowingOrder(canvas, sent);
+            if (self) self->buyStatus = 2;
             auto answer = PayCenterResponse::ToObject<QueryOrderResponse>(text);
-            if (!answer.IsFailed()) return self->PayCenterResult(answer);
+            if (!answer.IsFailed()) return PayCenterResult(canvas, sent, answer);
             HelperFuncs::ShowNotification(kFailed);
-            self->OnClose(true);
-            self->Fail(ErrorCode(answer), ErrorMessage(answer), false, false);
+            if (self) self->OnClose(true);
+            ChargeLedger::Fail(sent.params.order_id, sent.commodity, ErrorCode(answer), ErrorMessage(answer), false, false);
         },
         orderNo);
     request->AddParam("pay_status", payStatus);
@@ -62,19 +74,24 @@ void PayWebViewCanvas::PayCenterCommit(const std::string& orderNo, int payStatus
     gameObject().SetActive(false);
 }
 
-void PayWebViewCanvas::PayCenterResult(const QueryOrderResponse& response) {
-    params_.channel.clear();
-    buyStatus = 3;
+void PayWebViewCanvas::PayCenterResult(const Ref<PayWebViewCanvas>& canvas, const Committed& sent,
+                                       const QueryOrderResponse& response) {
+    PayWebViewCanvas* self = ShowingOrder(canvas, sent);
+    if (self) {
+        self->params_.channel.clear();
+        self->buyStatus = 3;
+    }
     if (response.data.State() == QueryOrderState::PaySuccess) {
-        Succeed();
-        if (params_.deposite_type == "paypal") {
+        ChargeLedger::Succeed(sent.params.order_id, sent.commodity);
+        if (sent.params.deposite_type == "paypal") {
             if (DepositInfoUI* deposit = DepositInfoUI::Instance()) deposit->CloseUI();
         }
     } else {
         HelperFuncs::ShowNotification(kFailed);
-        Fail(ErrorCode(response), ErrorMessage(response), true, IsFinalOrderState(response.data.State()));
+        ChargeLedger::Fail(sent.params.order_id, sent.commodity, ErrorCode(response), ErrorMessage(response), true,
+                           IsFinalOrderState(response.data.State()));
     }
-    OnClose(true);
+    if (self) self->OnClose(true);
 }
 
 void PayWebViewCanvas::ChargeServerCommit(const std::string& orderId, const std::string& endUrl,
@@ -84,17 +101,16 @@ void PayWebViewCanvas::ChargeServerCommit(const std::string& orderId, const std:
     buyStatus = 1;
     Ref<PayWebViewCanvas> canvas(this);
     auto request = std::make_unique<ChargeWebviewCommitRequest>(
-        [canvas](const Response& reply) {
-            PayWebViewCanvas* self = canvas.Get();
-            if (!self) return;
-            self->buyStatus = 2;
+        [canvas, sent = Committed{params_, commodity}](const Response& reply) {
+            PayWebViewCanvas* self = ShowingOrder(canvas, sent);
+            if (self) self->buyStatus = 2;
             if (reply.code != 0) {
                 HelperFuncs::ShowNotification(kFailed);
-                self->OnClose(true);
-                return self->Fail(reply.code, reply.error, false, false);
+                if (self) self->OnClose(true);
+                return ChargeLedger::Fail(sent.params.order_id, sent.commodity, reply.code, reply.error, false, false);
             }
             if (const auto* commit = dynamic_cast<const ChargeWebviewCommitResponse*>(&reply))
-                self->ChargeServerResult(*commit);
+                ChargeServerResult(canvas, sent, *commit);
         },
         orderId, endUrl, urlParams);
     request->waitName = kWaitName;
@@ -103,21 +119,19 @@ void PayWebViewCanvas::ChargeServerCommit(const std::string& orderId, const std:
     gameObject().SetActive(false);
 }
 
-void PayWebViewCanvas::ChargeServerResult(const ChargeWebviewCommitResponse& response) {
-    buyStatus = 3;
-    if (response.data.status == static_cast<int>(QueryOrderState::PaySuccess)) {
-        Succeed();
+void PayWebViewCanvas::ChargeServerResult(const Ref<PayWebViewCanvas>& canvas, const Committed& sent,
+                                          const ChargeWebviewCommitResponse& response) {
+    PayWebViewCanvas* self = ShowingOrder(canvas, sent);
+    if (self) self->buyStatus = 3;
+    int status = response.data.status;
+    if (status == static_cast<int>(QueryOrderState::PaySuccess)) {
+        ChargeLedger::Succeed(sent.params.order_id, sent.commodity);
     } else {
         HelperFuncs::ShowNotification(kFailed);
-        Fail(-1, response.data.error, true, IsFinalOrderState(static_cast<QueryOrderState>(response.data.status)));
+        ChargeLedger::Fail(sent.params.order_id, sent.commodity, -1, response.data.error, true,
+                           IsFinalOrderState(static_cast<QueryOrderState>(status)));
     }
-    OnClose(true);
-}
-
-void PayWebViewCanvas::Succeed() { ChargeLedger::Succeed(params_.order_id, commodity); }
-
-void PayWebViewCanvas::Fail(int errorCode, const std::string& errorMsg, bool isCallBack, bool final) {
-    ChargeLedger::Fail(params_.order_id, commodity, errorCode, errorMsg, isCallBack, final);
+    if (self) self->OnClose(true);
 }
 
 }  // namespace holdout

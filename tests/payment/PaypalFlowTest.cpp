@@ -108,6 +108,23 @@ TEST_F(PaypalAtThePayCenter, ARefusedLaunchOpensNothingAndClosesItsOrder) {
     EXPECT_EQ(profile->journal().All().at(0).state, JournalState::Failed);
 }
 
+TEST_F(PaypalAtThePayCenter, ALateAnswerCreditsTheOrderItWasFor) {
+    BuyWithPaypal(Pack(2, 10, 12000, "12000COINS"));
+    std::string first = page().parameters().order_id;
+    PressOnCheckout("/checkout/paypal/pay");
+    Admin("fault", R"({"path":"/api/v1/client/orders/query","kind":"delay","delay_ms":700,"count":1})");
+    Click("Editor/Commit");
+    // Meanwhile the player starts another payment from the deposit screen, still open.
+    Click("Channels/paypal");
+    ASSERT_TRUE(StepUntil([&] { return page().parameters().order_id != first && page().gameObject().activeSelf(); }));
+    std::string second = page().parameters().order_id;
+    ASSERT_TRUE(StepUntil([&] { return !succeeded.empty(); }));
+    EXPECT_EQ(profile->journal().Find(first)->state, JournalState::Credited);
+    EXPECT_EQ(profile->journal().Find(second)->state, JournalState::Pending);
+    EXPECT_TRUE(page().gameObject().activeSelf()) << "the second page stays open";
+    EXPECT_EQ(page().buyStatus, 0);
+}
+
 TEST_F(PaypalAtThePayCenter, AWheelShowsWhileTheServerIsSlowToAnswer) {
     Admin("fault", R"({"path":"/api/v1/payments/paypal","kind":"delay","delay_ms":900,"count":1})");
     deposit().Show(Pack(2, 10, 12000, "12000COINS"));
