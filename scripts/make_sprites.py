@@ -424,6 +424,61 @@ def menus():
     write("icons/plus", svg('<path d="M64 30 v68 M30 64 h68" stroke="#fff" stroke-width="18" stroke-linecap="round"/>'))
 
 
+def coin_at(x, y, r=16):
+    return (f'<ellipse cx="{x}" cy="{y + 3}" rx="{r}" ry="{r * 0.45:.1f}" fill="#c9921a" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.45:.1f}" fill="#ffd43b" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{r * 0.55:.1f}" ry="{r * 0.22:.1f}" fill="none" stroke="#e8a200" stroke-width="2"/>')
+
+
+def coin_stack(x, y, n, r=16):
+    return "".join(coin_at(x, y - 7 * i, r) for i in range(n))
+
+
+def store():
+    # The coin packs, growing with the price: a few coins, stacks, a sack, a chest.
+    shadow = '<ellipse cx="64" cy="112" rx="50" ry="9" fill="#000" fill-opacity="0.22"/>'
+    write("store/coins_few", svg(shadow + coin_stack(46, 98, 3) + coin_stack(80, 100, 2) + coin_at(64, 104)))
+    write("store/coins_stack", svg(shadow + coin_stack(34, 100, 4) + coin_stack(64, 96, 7) + coin_stack(94, 100, 5)
+                                   + coin_at(48, 108) + coin_at(80, 108)))
+    write("store/coins_bag", svg(shadow + f'<path d="M40 50 C18 70 18 112 64 112 C110 112 110 70 88 50 Z" fill="url(#s)" stroke="{INK}" stroke-width="5"/>'
+                                 f'<path d="M46 50 L38 28 L54 36 L64 24 L74 36 L90 28 L82 50 Z" fill="#c08552" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+                                 f'<rect x="42" y="46" width="44" height="10" rx="5" fill="#e8590c" stroke="{INK}" stroke-width="3"/>'
+                                 '<circle cx="64" cy="84" r="16" fill="#ffd43b" stroke="#8a5a00" stroke-width="4"/>'
+                                 '<path d="M64 74 v20 M58 79 h8 a4 4 0 0 1 0 6 h-4 a4 4 0 0 0 0 6 h8" stroke="#8a5a00" stroke-width="3" fill="none"/>'
+                                 + coin_at(28, 106, 13) + coin_at(100, 108, 13),
+                                 defs=shade("s", "#d4a373", "#8b5e34")))
+    write("store/coins_chest", svg(shadow + f'<path d="M22 56 Q64 24 106 56 Z" fill="#ffd43b" stroke="{INK}" stroke-width="4"/>'
+                                   + "".join(coin_at(x, y, 11) for x, y in [(40, 52), (58, 44), (76, 46), (92, 54), (66, 54), (50, 58), (82, 60)])
+                                   + f'<rect x="18" y="60" width="92" height="50" rx="8" fill="url(#w)" stroke="{INK}" stroke-width="5"/>'
+                                   f'<rect x="18" y="60" width="92" height="12" fill="#5c3a1e" stroke="{INK}" stroke-width="4"/>'
+                                   f'<rect x="56" y="66" width="16" height="20" rx="3" fill="#ffd43b" stroke="{INK}" stroke-width="3"/>'
+                                   f'<path d="M36 72 v38 M92 72 v38" stroke="#ffd43b" stroke-width="5"/>',
+                                   defs=shade("w", "#b5651d", "#7a3e12")))
+    # The reward screen: the gift box that shakes and bursts, the rays behind the reward and the
+    # flash of the burst.
+    write("store/gift", svg('<ellipse cx="64" cy="116" rx="46" ry="8" fill="#000" fill-opacity="0.25"/>'
+                            f'<rect x="18" y="56" width="92" height="58" rx="6" fill="url(#g)" stroke="{INK}" stroke-width="5"/>'
+                            f'<rect x="12" y="40" width="104" height="22" rx="6" fill="#f06595" stroke="{INK}" stroke-width="5"/>'
+                            f'<rect x="54" y="40" width="20" height="74" fill="#ffd43b" stroke="{INK}" stroke-width="4"/>'
+                            f'<path d="M64 40 C40 10 22 26 40 40 Z M64 40 C88 10 106 26 88 40 Z" fill="#ffd43b" stroke="{INK}" stroke-width="4"/>'
+                            '<rect x="26" y="66" width="20" height="8" rx="4" fill="#fff" fill-opacity="0.35"/>',
+                            defs=shade("g", "#f783ac", "#c2255c")))
+    # Solid rays, a long faint set over a short bright one, so they fade outwards: the SVG
+    # loader would light each ray of a gradient on its own.
+    def ray(a, r, opacity):
+        x1, y1 = 128 + r * math.cos(math.radians(a - 7)), 128 + r * math.sin(math.radians(a - 7))
+        x2, y2 = 128 + r * math.cos(math.radians(a + 7)), 128 + r * math.sin(math.radians(a + 7))
+        return (f'<path d="M128 128 L{x1:.1f} {y1:.1f} A{r} {r} 0 0 1 {x2:.1f} {y2:.1f} Z" '
+                f'fill="#ffe066" fill-opacity="{opacity}"/>')
+    rays = "".join(ray(a, 126, 0.18) + ray(a, 92, 0.22) + ray(a, 58, 0.3) for a in range(0, 360, 30))
+    write("store/sunburst", svg(rays, 256, 256))
+    write("store/burst", svg('<circle cx="64" cy="64" r="62" fill="url(#b)"/>', defs=glow("b", "#fffbe6", "#ffd43b")))
+    write("store/tag", svg(f'<rect x="4" y="4" width="120" height="40" rx="20" fill="url(#t)" stroke="{INK}" stroke-width="4"/>', 128, 48,
+                           shade("t", "#ff8787", "#e03131")))
+    write("icons/video", svg('<rect x="18" y="34" width="68" height="60" rx="10" fill="#fff"/><polygon points="90,54 112,40 112,88 90,74" fill="#fff"/>'
+                             '<polygon points="44,50 64,64 44,78" fill="#e8590c"/>'))
+
+
 def main():
     for name, (light, dark, kind) in TOWERS.items():
         for level in (1, 2, 3):
@@ -436,6 +491,7 @@ def main():
     ui()
     icons()
     menus()
+    store()
     print(f"sprites written to {os.path.normpath(OUT)}", file=sys.stderr)
 
 

@@ -13,13 +13,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "scenekit/SceneUi.h"
-#include "store/PurchaseEntry.h"
+#include "store/CoinText.h"
 
 namespace holdout {
 namespace {
 
 constexpr int kNoTower = 0;
-constexpr const char* kCoinStoreFallback = "5000COINS";  // the smallest coin pack
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -31,13 +30,6 @@ int TowerOf(char c) {
 }
 
 char CharOf(int tower) { return tower == 10 ? 'a' : static_cast<char>('0' + tower); }
-
-// "12,345": the balance with thousands grouped.
-std::string Grouped(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(At(i), ",");
-    return value < 0 ? "-" + digits : digits;
-}
 
 void Pop(const ObjectRef& part, float seconds) {
     GameObject* p = part.Get();
@@ -54,6 +46,7 @@ void PlayEffect(const Clip& clip) {
 
 void PickGun::Start() {
     TakeInstance();  // the loadout screen that started last
+    CoinTexts::Refresh.Add([this] { UpdateCoinsTxt(); }, Ref<PickGun>(this));
     OnClick(*this, btn_Back, "btn_Back", [this] { OnClickBack(); });
     OnClick(*this, btn_Play, "btn_Play", [this] { OnClickPlay(); });
     OnClick(*this, btn_upgrade, "btn_upgrade", [this] { OnClickUpgrade(); });
@@ -107,7 +100,7 @@ void PickGun::Update() {
 }
 
 void PickGun::UpdateCoinsTxt() {
-    if (Label* label = money.Get()) label->text = Grouped(ProfileStore::ReadInt("Money"));
+    if (Label* label = money.Get()) label->text = CoinText(ProfileStore::ReadInt("Money"));
 }
 
 int PickGun::Count0() const { return static_cast<int>(std::count(gun_Number.begin(), gun_Number.end(), kNoTower)); }
@@ -218,8 +211,7 @@ void PickGun::Leave(std::function<void()> load) {
 
 void PickGun::OnClickShopCoins() {
     PlayClickSound();
-    if (panel_ShopCoins) return SetShown(panel_ShopCoins, true);
-    PurchaseEntry::Current().Purchase(kCoinStoreFallback);  // no coin store screen in this build yet
+    SetShown(panel_ShopCoins, true);
 }
 
 }  // namespace holdout

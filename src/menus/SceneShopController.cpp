@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "scenekit/SceneUi.h"
 #include "scenekit/SoundManager.h"
-#include "store/PurchaseEntry.h"
+#include "store/AllServicesControls.h"
 
 namespace holdout {
 namespace {
@@ -25,9 +25,14 @@ constexpr Color kTabOpen = Color::White();
 constexpr Color kTabStore = Color::Rgb(120, 230, 110);
 constexpr int kGemsPerAd = 5;
 
-// The product each gem pack button asks the store for.
-constexpr std::array<const char*, 7> kGemPacks{"50GEMS", "150GEMS", "400GEMS", "1000GEMS",
-                                               "2200GEMS", "5500GEMS", "6500GEMS"};
+// The services hub's purchase of each gem pack.
+using HubPurchase = void (AllServicesControls::*)();
+constexpr std::array<HubPurchase, 7> kGemPacks{
+    &AllServicesControls::Purchase_Product_IAP7_50Gems,    &AllServicesControls::Purchase_Product_IAP8_150Gems,
+    &AllServicesControls::Purchase_Product_IAP9_400Gems,   &AllServicesControls::Purchase_Product_IAP10_1000Gems,
+    &AllServicesControls::Purchase_Product_IAP11_2200Gems, &AllServicesControls::Purchase_Product_IAP12_5500Gems,
+    &AllServicesControls::Purchase_Product_IAP12_6500Gems,
+};
 
 SoundManager* Sounds() { return SoundManager::instance(); }
 
@@ -153,7 +158,9 @@ void SceneShopController::VideoAdsCallBack() {
 void SceneShopController::IAP_Gems(int pack) {
     if (pack < 1 || pack > static_cast<int>(kGemPacks.size())) return;
     if (SoundManager* sounds = Sounds()) sounds->ButtonOnclick();
-    PurchaseEntry::Current().Purchase(kGemPacks[static_cast<std::size_t>(pack - 1)]);
+    AllServicesControls* hub = AllServicesControls::Instance();
+    if (!hub) return Log::Warning("upgrade shop: no services hub in this run; gem pack " + std::to_string(pack) + " not offered");
+    (hub->*kGemPacks[static_cast<std::size_t>(pack - 1)])();
 }
 
 void SceneShopController::BackClick() {

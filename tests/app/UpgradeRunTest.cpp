@@ -116,9 +116,9 @@ TEST_F(UpgradeRun, TabsSwitchPagesAndTheArchiveShowsTheRecords) {
     json store = Run("", "0.5 click btn_GemStore\n0.8 click IAP_Gems7\n");
     EXPECT_TRUE(Shown(store, "page_GemStore"));
     EXPECT_EQ((*Object(store, "FreeGemBtn1"))["interactable"], false) << "no rewarded advertisement is ready";
-    bool noticed = false;
-    for (const json& line : store["log"]) noticed |= line["text"].get<std::string>().find("Store not available yet") != std::string::npos;
-    EXPECT_TRUE(noticed) << "a gem pack goes to the purchase entry";
+    EXPECT_TRUE(Shown(store, "DepositInfoUI")) << "the seventh gem pack goes to the deposit screen";
+    ASSERT_NE(Object(store, "DepositInfoUI/No_Main/Info/Amount/Value"), nullptr);
+    EXPECT_EQ((*Object(store, "DepositInfoUI/No_Main/Info/Amount/Value"))["text"], "$500");
 }
 
 TEST_F(UpgradeRun, BackReturnsToTheMenuBehindTheGate) {

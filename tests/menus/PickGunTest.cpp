@@ -3,7 +3,6 @@
 
 #include "MenuFixture.h"
 #include "menus/PickGun.h"
-#include "store/PurchaseEntry.h"
 
 namespace holdout::testing {
 namespace {
@@ -149,11 +148,11 @@ TEST_F(Loadout, GoingToTheUpgradeShopKeepsTheLastPickAndPutBack) {
     EXPECT_EQ(ProfileStore::ReadString("NumberGun"), "02500");
 }
 
-TEST_F(Loadout, TheCoinStoreButtonAsksToBuyWhileThereIsNoStoreScreen) {
+TEST_F(Loadout, TheCoinStoreButtonOpensTheStoreOverTheLoadout) {
     ShowWith("10000");
-    StandInPurchaseEntry::Shared().Clear();
     Click("btn_ShopCoins");
-    EXPECT_EQ(StandInPurchaseEntry::Shared().requested(), (std::vector<std::string>{"5000COINS"}));
+    EXPECT_TRUE(Shown("panel_ShopCoins"));
+    EXPECT_TRUE(Shown("panel_PickGun"));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "app/scenes/DepositScreen.h"
 #include "menus/InitMachineInfo.h"
 #include "menus/MenusFixture.h"
 #include "menus/SceneShopController.h"
 #include "platform/services/MobileServices.h"
-#include "store/PurchaseEntry.h"
+#include "payment/DepositInfoUI.h"
+#include "store/AllServicesControls.h"
+#include "store/InAppPurchasing.h"
 #include "towers/TowerTypes.h"
 
 namespace holdout {
@@ -71,10 +74,20 @@ TEST_F(Shop, ASkippedOrMissingAdGivesNothing) {
     EXPECT_EQ(StandInServices::Shared().rewardedAdsRequested(), 0);
 }
 
-TEST_F(Shop, GemPacksAskForTheirProducts) {
-    StandInPurchaseEntry::Shared().Clear();
-    for (int pack : {1, 4, 6, 7, 8}) shop->IAP_Gems(pack);
-    EXPECT_EQ(StandInPurchaseEntry::Shared().requested(), (std::vector<std::string>{"50GEMS", "1000GEMS", "5500GEMS", "6500GEMS"}));
+TEST_F(Shop, GemPacksOpenTheDepositScreenForTheirProducts) {
+    GameObject& hub = scene->CreateObject("AllServicesControls");
+    hub.AddComponent<AllServicesControls>();
+    hub.AddComponent<InAppPurchasing>();
+    BuildDepositScreen(*scene);
+    Frame();
+    DepositInfoUI& deposit = *DepositInfoUI::Instance();
+    const char* products[] = {"50GEMS", "150GEMS", "400GEMS", "1000GEMS", "2200GEMS", "5500GEMS", "6500GEMS"};
+    for (int pack = 1; pack <= 7; ++pack) {
+        shop->IAP_Gems(pack);
+        EXPECT_EQ(deposit.commodity().productId, products[pack - 1]) << pack;
+    }
+    for (int pack : {0, 8}) shop->IAP_Gems(pack);
+    EXPECT_EQ(deposit.commodity().productId, "6500GEMS") << "no pack outside 1 to 7";
 }
 
 TEST_F(Shop, ALateClickOnAFullTypeBuysNoSixthStar) {

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "app/scenes/AchievementsPanel.h"
+#include "app/scenes/CoinStorePanel.h"
 #include "app/scenes/GateCanvas.h"
 #include "app/scenes/LevelMap.h"
 #include "app/scenes/LoadoutPanel.h"
 #include "app/scenes/MenuDialogs.h"
 #include "app/scenes/PaymentScreens.h"
 #include "app/scenes/SceneSound.h"
+#include "app/scenes/StoreServices.h"
 #include "app/scenes/TitlePanel.h"
 #include "level/GameManagerBehavior.h"
 #include "menus/PickGun.h"
@@ -65,6 +67,7 @@ void LinkPanels(const Scene& scene, SelectLevel& map, PickGun& loadout, Button& 
 
 void BuildGameMenuScene(Scene& scene) {
     SoundManager& sounds = CreateSoundManager(scene);
+    CreateStoreServices(scene);
     CreateMenuState(scene);  // after the sounds: it starts the music when it wakes
     GameObject& canvas = CreateCanvas(scene, "Canvas");
     StartGame& title = BuildTitlePanel(canvas.transform());
@@ -73,6 +76,7 @@ void BuildGameMenuScene(Scene& scene) {
     title.panelMap = &map.gameObject();
     PickGun& loadout = BuildLoadoutPanel(canvas.transform(), sounds);
     map.panel_PickGun = &loadout.gameObject();
+    BuildCoinStorePanel(scene);
     BuildMenuDialogs(scene);
     BuildAchievementsPanel(scene);
     LinkPanels(scene, map, loadout, parts.btn_Infor);

@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiFactory.h"
+#include "store/InAppPurchasing.h"
 
 namespace holdout {
 namespace {
@@ -56,7 +57,8 @@ void CreatePaymentServices(Scene& scene) {
     net.AddComponent<WaittingUI>();
     net.AddComponent<GameServerClient>();
     net.AddComponent<PayCenterClient>();
-    net.AddComponent<PendingOrderCheck>();  // after the clients: it asks through them
+    // After the clients: it asks through them. A paid order found again is credited as its pack.
+    net.AddComponent<PendingOrderCheck>().commodityOf = InAppPurchasing::CommodityOf;
     BuildDepositScreen(scene);
     BuildPayPageScreen(scene);
     BuildNotice(scene);

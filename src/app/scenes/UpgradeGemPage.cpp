@@ -3,26 +3,22 @@
 
 #include "app/scenes/UiParts.h"
 #include "app/scenes/UpgradePages.h"
+#include "common/HelperFuncs.h"
 #include "menus/SceneShopController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "store/CoinText.h"
+#include "store/InAppPurchasing.h"
 
 namespace holdout {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-struct Pack {
-    const char* gems;   // what the pack credits
-    const char* price;  // US dollars
-    float iconSize;
-};
-constexpr std::array<Pack, 7> kPacks{{
-    {"500", "$5", 64}, {"1000", "$10", 70}, {"2000", "$20", 76}, {"5000", "$50", 82},
-    {"10000", "$100", 88}, {"20000", "$200", 94}, {"50000", "$500", 100},
-}};
+// One per gem pack: the catalogue's rows after its coin packs.
+constexpr std::array<float, 7> kIconSizes{64, 70, 76, 82, 88, 94, 100};
 
 void BuildFreeGems(Transform& page, SceneShopController& shop) {
     GameObject& box = ui::Panel("panel_FreeGems", page, {kCentre, {-470, 0}, {290, 480}}, "ui/card");
@@ -41,15 +37,16 @@ void BuildFreeGems(Transform& page, SceneShopController& shop) {
 }
 
 void BuildPack(Transform& page, std::size_t index, SceneShopController& shop) {
-    const Pack& pack = kPacks[index];
+    const ProductData& pack = InAppPurchasing::productDataDict()[InAppPurchasing::kCoinPacks + index];
+    float iconSize = kIconSizes[index];
     float x = -175 + static_cast<float>(index % 4) * 215 + (index >= 4 ? 107.5f : 0);
     float y = index < 4 ? 122 : -122;
     GameObject& card = ui::Panel("Pack" + std::to_string(index + 1), page, {kCentre, {x, y}, {200, 236}}, "ui/card");
-    ui::Panel("Gem", card.transform(), {kCentre, {0, 46}, {pack.iconSize, pack.iconSize}}, "icons/gem");
-    ui::Text("text_Gems", card.transform(), {kCentre, {0, -26}, {180, 44}}, pack.gems, 36, ui::kDarkText);
+    ui::Panel("Gem", card.transform(), {kCentre, {0, 46}, {iconSize, iconSize}}, "icons/gem");
+    ui::Text("text_Gems", card.transform(), {kCentre, {0, -26}, {180, 44}}, CoinText(pack.coinCount), 36, ui::kDarkText);
     int packNumber = static_cast<int>(index) + 1;
     Button& buy = ui::CaptionButton("IAP_Gems" + std::to_string(packNumber), card.transform(), {kCentre, {0, -82}, {160, 62}},
-                                    "ui/button_green", pack.price);
+                                    "ui/button_green", "$" + HelperFuncs::AutoDoubleCash(pack.amount));
     buy.onClick.Add([&shop, packNumber] { shop.IAP_Gems(packNumber); });
 }
 
@@ -58,7 +55,7 @@ void BuildPack(Transform& page, std::size_t index, SceneShopController& shop) {
 GameObject& BuildUpgradeGemPage(Transform& area, SceneShopController& shop) {
     GameObject& page = ui::Part("page_GemStore", area, {kCentre, {}, {1240, 500}});
     BuildFreeGems(page.transform(), shop);
-    for (std::size_t i = 0; i < kPacks.size(); ++i) BuildPack(page.transform(), i, shop);
+    for (std::size_t i = 0; i < kIconSizes.size(); ++i) BuildPack(page.transform(), i, shop);
     return page;
 }
 

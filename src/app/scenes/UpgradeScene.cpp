@@ -5,6 +5,7 @@
 #include "app/scenes/GateCanvas.h"
 #include "app/scenes/PaymentScreens.h"
 #include "app/scenes/SceneSound.h"
+#include "app/scenes/StoreServices.h"
 #include "app/scenes/UiParts.h"
 #include "app/scenes/UpgradePages.h"
 #include "menus/SceneShopController.h"
@@ -60,6 +61,7 @@ void BuildTabs(Transform& canvas, SceneShopController& shop) {
 
 void BuildUpgradeScene(Scene& scene) {
     CreateSoundManager(scene);
+    CreateStoreServices(scene);  // the gem packs buy through it
     GameObject& canvas = CreateCanvas(scene, "Canvas");
     GameObject& background = CreateUiObject("Background", canvas.transform());
     background.GetComponent<RectTransform>()->Stretch();

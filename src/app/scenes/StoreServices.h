@@ -1,0 +1,11 @@
+#pragma once
+// The persistent services hub with the purchase entry on it ("AllServicesControls"), made once
+// for the whole run: a scene composed while it lives makes no second one.
+
+namespace holdout {
+
+class Scene;
+
+void CreateStoreServices(Scene& scene);
+
+}  // namespace holdout
