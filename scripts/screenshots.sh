@@ -73,6 +73,13 @@ progress="--set FirstOnApp=1 --set TutNum=1 --set CountLevelPass=6 --set StarLev
 shot map GameMenu 4 "$progress" "btn_Start panel_Map" "1.5 click btn_Start"
 shot loadout GameMenu 5.5 "$progress --set Money=1840 --set Bought=129 --set NumberGun=1300a" \
     "btn_Start btn_Level4 btn_Hard panel_PickGun" "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard"
+# The coin store from the loadout, and its free coins for a (simulated) advertisement as they are
+# counted up.
+store="btn_Start btn_Level4 btn_Hard btn_ShopCoins panel_ShopCoins"
+to_store=("1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard" "5 click btn_ShopCoins")
+shot store GameMenu 6.5 "$progress --set Money=1840 --ads simulated" "$store" "${to_store[@]}"
+shot free_coins GameMenu 13.2 "$progress --set Money=1840 --ads simulated --seed 3" "$store IAPFreeCoins rewardUI" \
+    "${to_store[@]}" "5.6 click IAPFreeCoins"
 shot settings GameMenu 5 "$progress $on" "btn_Start panel_Map/btn_Setting panel_Setting" \
     "1 click btn_Start" "3 click panel_Map/btn_Setting"
 shot info GameMenu 6 "$progress" "btn_Start btn_Infor panel_infor" \
