@@ -8,7 +8,9 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-game="$root/${1:-build}/src/app/holdout"
+build=${1:-build}
+[[ $build = /* ]] || build="$root/$build"
+game="$build/src/app/holdout"
 out="$root/docs/screenshots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -49,6 +51,26 @@ shot() {
     fi
 }
 
+# page_shot NAME SECONDS "SETS" SCRIPT-LINES...
+#   A payment page: the game against its own payment sandbox (scripts/play.sh), the page in the
+#   window's web view; the script's last line takes the shot, the page included.
+page_shot() {
+    local name=$1 seconds=$2 sets=$3
+    shift 3
+    shots+=("$name")
+    local profile="$work/$name.db" script="$work/$name.txt"
+    printf '%s\n' "$@" "$seconds screenshot $out/$name.png" >"$script"
+    # shellcheck disable=SC2086
+    if xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/play.sh" "$build" --profile "$profile" $sets \
+        --seconds "$(awk "BEGIN { print $seconds + 0.5 }")" --script "$script" >"$work/$name.log" 2>&1 &&
+        [[ -f "$out/$name.png" ]]; then
+        echo "screenshots: $name.png"
+    else
+        echo "screenshots: $name failed:" >&2
+        tail -5 "$work/$name.log" >&2
+    fi
+}
+
 on="--set Music=1 --set Sound=1 --set Grid=1 --set Vibrate=1"
 
 # The README's gallery, between its two markers: every screenshot there is, in the order taken.
@@ -80,6 +102,9 @@ to_store=("1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard" "5 cli
 shot store GameMenu 6.5 "$progress --set Money=1840 --ads simulated" "$store" "${to_store[@]}"
 shot free_coins GameMenu 13.2 "$progress --set Money=1840 --ads simulated --seed 3" "$store IAPFreeCoins rewardUI" \
     "${to_store[@]}" "5.6 click IAPFreeCoins"
+# A pack on the deposit screen, then its PayPal checkout in the game window.
+shot deposit GameMenu 6.8 "$progress --set Money=1840" "$store" "${to_store[@]}" "5.8 click IAP2"
+page_shot paypal 10 "$progress --set Money=1840" "${to_store[@]}" "5.8 click IAP2" "6.5 click Channels/paypal"
 shot settings GameMenu 5 "$progress $on" "btn_Start panel_Map/btn_Setting panel_Setting" \
     "1 click btn_Start" "3 click panel_Map/btn_Setting"
 shot info GameMenu 6 "$progress" "btn_Start btn_Infor panel_infor" \

@@ -20,11 +20,11 @@ void BuildInfo(Transform& main) {
     GameObject& channels = ui::Part("Channels", info.transform(), {kCentre, {0, -60}, {520, 200}});
     ui::CaptionButton("OnPaypal", channels.transform(), {kCentre, {0, 40}, {400, 80}}, "ui/button_blue", "PAY WITH PAYPAL");
     ui::CaptionButton("OnCredit", channels.transform(), {kCentre, {0, -52}, {400, 80}}, "ui/button_orange",
-                      "CREDIT OR DEBIT CARD");
+                      "PAY BY CARD");
 }
 
 void BuildContact(Transform& main) {
-    GameObject& contact = ui::Part("Contact", main, {{0.5f, 0}, {0, 42}, {420, 50}});
+    GameObject& contact = ui::Part("Contact", main, {{0.5f, 0}, {0, 64}, {420, 50}});
     ui::CaptionButton("Button", contact.transform(), {kCentre, {}, {300, 50}}, "ui/button_grey", "CONTACT SUPPORT");
 }
 
