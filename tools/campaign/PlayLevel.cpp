@@ -4,6 +4,7 @@
 
 #include "app/EngineSetup.h"
 #include "app/scenes/SceneCatalogue.h"
+#include "common/RandomCenter.h"
 #include "level/GameManagerBehavior.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr float kSpeed = 2;              // the player's double-speed button
 constexpr float kLongestLevel = 1800;    // game seconds; no level runs near this long
+constexpr unsigned kSeed = 1;            // the same draws of path every run: the table repeats
 
 // "NumberGun" for a loadout: one character per slot, "a" for tower 10, "0" for an empty slot.
 std::string LoadoutKey(const std::vector<int>& loadout) {
@@ -68,6 +70,7 @@ Outcome PlayLevel(int level, int grade, const Plan& plan) {
     ProfileStore::WriteInt("Grade", grade);
     ProfileStore::WriteInt("Level", level - 1);
     ProfileStore::WriteString("NumberGun", LoadoutKey(plan.loadout));
+    RandomCenter::Instance().InitState(kSeed);
     Outcome out;
     {
         Engine engine;
