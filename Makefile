@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: setup build build-asan build-bench play test test-fast test-asan bench screenshots clean
+.PHONY: setup build build-asan build-bench play test test-fast test-asan bench campaign screenshots clean
 
 setup:
 	@bash scripts/setup.sh
@@ -39,6 +39,11 @@ build-bench: setup
 
 bench: build-bench
 	@bash scripts/bench.sh $(BENCH_BUILD)
+
+# Every level on Easy, Medium and Hard played by the campaign bot: the balance table, the towers
+# each level needs, and whether the campaign keeps its promises.
+campaign: build
+	@$(BUILD)/tools/campaign/holdout-campaign --towers --jobs $(JOBS)
 
 # The README's screenshots: the game in a window on a virtual display, saved under docs/screenshots/.
 screenshots: build

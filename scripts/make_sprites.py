@@ -334,6 +334,123 @@ def flowers(x0, x1, seed, count, colors=("#fff3bf", "#ffc9c9", "#e5dbff"), y0=40
     return out
 
 
+# Level scenery: per theme a ground made for the whole 24 x 13.5 field (patches and small marks,
+# drawn at 1920 x 1080), a road tile that is stretched along each stretch of road (so its marks
+# run lengthwise), and three decorations that the level scatters away from the roads and slots.
+THEMES = {
+    # ground, light patch, dark patch, mark, road, road edge, road mark
+    "fields": ("#6ab04c", "#7cc35a", "#5a9a40", "#4e8a35", "#c9a66b", "#a9844a", "#b08d57"),
+    "desert": ("#e3c07a", "#edd196", "#d4a95c", "#c0934a", "#b98b52", "#8f6535", "#a57843"),
+    "snow": ("#e8f1f8", "#f7fbff", "#d2e2ef", "#b9cde0", "#b8c8d8", "#8fa3b8", "#a5b7ca"),
+    "night": ("#2f4a3f", "#3a5a4c", "#253d33", "#1f332a", "#5d6470", "#3b4049", "#4b515c"),
+}
+
+
+def scatter(seed, count, w=1920, h=1080):
+    # The same marks on every run: a small linear congruential walk from the seed.
+    v = seed
+    for _ in range(count):
+        v = (v * 1103515245 + 12345) % 2147483648
+        x = v % w
+        v = (v * 1103515245 + 12345) % 2147483648
+        yield x, v % h, v
+
+
+def ground(theme):
+    base, light, dark, mark = THEMES[theme][:4]
+    body = f'<rect width="1920" height="1080" fill="{base}"/>'
+    for x, y, v in scatter(7, 14):
+        body += hill(x, y, 120 + v % 160, 60 + v % 70, light if v % 2 else dark)
+    if theme == "fields":
+        for x, y, v in scatter(11, 160):
+            body += f'<path d="M{x} {y} l6 -16 l6 16" stroke="{mark}" stroke-width="4" fill="none"/>'
+        body += flowers(0, 1920, 3, 90, y0=20, y1=1060)
+    elif theme == "desert":
+        for x, y, v in scatter(13, 26):
+            body += f'<path d="M{x - 90} {y} q90 -{30 + v % 30} 180 0" stroke="{dark}" stroke-width="8" fill="none" stroke-linecap="round"/>'
+        for x, y, v in scatter(17, 70):
+            body += f'<circle cx="{x}" cy="{y}" r="{4 + v % 5}" fill="{mark}"/>'
+    elif theme == "snow":
+        for x, y, v in scatter(19, 24):
+            body += f'<path d="M{x - 110} {y} q110 -{24 + v % 24} 220 0" stroke="{dark}" stroke-width="10" fill="none" stroke-linecap="round"/>'
+        for x, y, v in scatter(23, 90):
+            body += f'<path d="M{x - 6} {y} h12 M{x} {y - 6} v12" stroke="#fff" stroke-width="3" stroke-linecap="round"/>'
+    else:
+        for x, y, v in scatter(29, 120):
+            body += f'<path d="M{x} {y} l5 -14 l5 14" stroke="{mark}" stroke-width="4" fill="none"/>'
+        for x, y, v in scatter(31, 8):
+            body += f'<ellipse cx="{x}" cy="{y}" rx="{260 + v % 200}" ry="{50 + v % 40}" fill="#c8d6e5" fill-opacity="0.07"/>'
+    write(f"world/{theme}/ground", svg(body, 1920, 1080))
+
+
+def road(theme):
+    fill, edge, mark = THEMES[theme][4:]
+    body = (f'<rect width="128" height="128" fill="{fill}"/>'
+            f'<rect width="128" height="12" fill="{edge}"/><rect y="116" width="128" height="12" fill="{edge}"/>')
+    if theme == "snow":
+        body += f'<path d="M0 44 H128 M0 84 H128" stroke="{mark}" stroke-width="6" stroke-dasharray="18 10"/>'
+    elif theme == "night":
+        body += "".join(f'<rect x="{(i * 41) % 112}" y="{22 + (i * 29) % 80}" width="22" height="14" rx="4" fill="{mark}"/>' for i in range(10))
+    else:
+        body += "".join(f'<circle cx="{(i * 37) % 120 + 4}" cy="{(i * 53) % 92 + 18}" r="{2 + i % 3}" fill="{mark}"/>' for i in range(12))
+    write(f"world/{theme}/path", svg(body))
+
+
+SHADOW = '<ellipse cx="64" cy="116" rx="38" ry="9" fill="#000" fill-opacity="0.25"/>'
+
+
+def decorations():
+    d = {
+        "fields": [
+            tree_at(64, 56, 36),
+            SHADOW + f'<circle cx="44" cy="90" r="24" fill="#40a02b" stroke="{INK}" stroke-width="4"/>'
+                     f'<circle cx="82" cy="86" r="28" fill="#37902a" stroke="{INK}" stroke-width="4"/>'
+                     '<circle cx="50" cy="82" r="4" fill="#ffc9c9"/><circle cx="86" cy="76" r="4" fill="#fff3bf"/>',
+            SHADOW + f'<path d="M24 112 Q64 18 104 112 Z" fill="#f2c14e" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                     '<path d="M40 88 Q64 70 88 88 M34 102 Q64 84 94 102" stroke="#c9921a" stroke-width="4" fill="none"/>',
+        ],
+        "desert": [
+            SHADOW + f'<rect x="52" y="22" width="24" height="92" rx="12" fill="#5c940d" stroke="{INK}" stroke-width="4"/>'
+                     f'<path d="M52 70 H36 V44" stroke="{INK}" stroke-width="18" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+                     '<path d="M52 70 H36 V44" stroke="#5c940d" stroke-width="10" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+                     f'<path d="M76 60 H92 V38" stroke="{INK}" stroke-width="18" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+                     '<path d="M76 60 H92 V38" stroke="#5c940d" stroke-width="10" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+            SHADOW + rock_at(54, 92, 34, "#c08552") + rock_at(90, 102, 20, "#a9713f"),
+            SHADOW + f'<ellipse cx="64" cy="100" rx="34" ry="14" fill="#f1f3f5" stroke="{INK}" stroke-width="4"/>'
+                     f'<circle cx="52" cy="84" r="20" fill="#f1f3f5" stroke="{INK}" stroke-width="4"/>'
+                     '<circle cx="45" cy="82" r="5" fill="#343a40"/><circle cx="59" cy="82" r="5" fill="#343a40"/>',
+        ],
+        "snow": [
+            SHADOW + pine_at(64, 64, 96, "#2b6e4f") + '<path d="M64 10 L48 44 Q64 36 80 44 Z" fill="#fff"/>',
+            SHADOW + rock_at(60, 92, 36, "#ced4da") + '<path d="M30 84 Q60 58 92 84 Q60 74 30 84 Z" fill="#fff"/>',
+            SHADOW + f'<polygon points="64,14 84,70 64,116 44,70" fill="#a5d8ff" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                     f'<polygon points="92,52 104,86 92,114 80,86" fill="#74c0fc" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                     '<path d="M58 30 L52 66" stroke="#fff" stroke-width="5" stroke-linecap="round"/>',
+        ],
+        "night": [
+            SHADOW + f'<path d="M36 114 V54 a28 28 0 0 1 56 0 V114 Z" fill="#868e96" stroke="{INK}" stroke-width="4"/>'
+                     '<path d="M64 60 V92 M52 72 H76" stroke="#495057" stroke-width="7" stroke-linecap="round"/>',
+            SHADOW + f'<path d="M60 116 V64 L40 40 M60 76 L84 52 L98 56 M84 52 L86 30 M60 64 L62 22" stroke="{INK}" stroke-width="12" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+                     '<path d="M60 116 V64 L40 40 M60 76 L84 52 L98 56 M84 52 L86 30 M60 64 L62 22" stroke="#5a4632" stroke-width="6" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+            f'<circle cx="64" cy="44" r="40" fill="url(#l)"/>' + SHADOW
+            + f'<rect x="60" y="56" width="8" height="58" fill="#343a40" stroke="{INK}" stroke-width="2"/>'
+              f'<rect x="48" y="26" width="32" height="34" rx="6" fill="#ffe066" stroke="{INK}" stroke-width="4"/>'
+              f'<path d="M44 26 H84 L64 12 Z" fill="#343a40" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>',
+        ],
+    }
+    for theme, bodies in d.items():
+        for i, body in enumerate(bodies):
+            defs = glow("l", "#fff3bf", "#ffe066") if "url(#l)" in body else ""
+            write(f"world/{theme}/deco{i + 1}", svg(body, defs=defs))
+
+
+def scenery():
+    for theme in THEMES:
+        ground(theme)
+        road(theme)
+    decorations()
+
+
 def menus():
     # The title's backdrop: sky, hills and the meadow road the towers hold.
     sky = shade("sky", "#74c0fc", "#d0ebff") + shade("field", "#8ce99a", "#5c940d")
@@ -488,6 +605,7 @@ def main():
     bullets()
     effects()
     world()
+    scenery()
     ui()
     icons()
     menus()

@@ -122,4 +122,22 @@ shot level 1 50 "--set Grade=1 --set Level=0 --set NumberGun=10000 --set Money=1
 shot victory 1 125 "--set Grade=1 --set Level=0 --set NumberGun=10000 --set Money=100" "Gun1 Slot1 Slot7 panel_Victory" \
     "${winner[@]}"
 
+# Four sceneries in the middle of a fight: a few towers built in the count-in, then double speed.
+scenery() {
+    local name=$1 scene=$2 guns=$3
+    shift 3
+    local lines=() at=1 slot
+    for slot in "$@"; do
+        lines+=("${at}g drag Gun${guns:0:1} Slot$slot")
+        guns="${guns:1}${guns:0:1}"
+        at=$((at + 1))
+    done
+    lines+=("7g speed 2")
+    shot "$name" "$scene" 24 "--set Grade=1 --set Level=$((scene - 1)) --set NumberGun=13000 $on" "Gun1 Gun3 Slot1" "${lines[@]}"
+}
+scenery level_fields 5 1313 4 6 9 2
+scenery level_desert 6 3131 3 6 4 5
+scenery level_snow 12 1331 3 5 10 4
+scenery level_night 16 3113 3 7 5 6
+
 gallery

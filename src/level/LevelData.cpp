@@ -1,5 +1,6 @@
 #include "level/LevelData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -143,6 +144,19 @@ void ReadWaves(FieldReader& f, LevelData& level) {
     f.ReadRecords("waves", [&level](FieldReader& w) { level.waves.push_back(ReadWave(w, level.paths.size())); });
 }
 
+void ReadTheme(FieldReader& f, LevelData& level) {
+    const json* theme = f.Take("theme");
+    if (!theme) return;
+    const std::vector<std::string>& known = LevelThemes();
+    if (theme->is_string() && std::find(known.begin(), known.end(), theme->get<std::string>()) != known.end()) {
+        level.theme = theme->get<std::string>();
+        return;
+    }
+    std::string names;
+    for (const std::string& t : known) names += (names.empty() ? "" : ", ") + t;
+    f.Fail("theme", "must be one of " + names);
+}
+
 LevelData ReadLevel(FieldReader& f) {
     LevelData level;
     if (const json* number = f.Take("scenesValue"))
@@ -163,12 +177,18 @@ LevelData ReadLevel(FieldReader& f) {
     f.Read("GridMap", level.GridMap);
     f.Read("music", level.music);
     f.Read("title", level.title);
+    ReadTheme(f, level);
     return level;
 }
 
 LevelLoad Refused(const std::vector<DataError>& errors) { return {{}, errors.front().Describe()}; }
 
 }  // namespace
+
+const std::vector<std::string>& LevelThemes() {
+    static const std::vector<std::string> themes{"fields", "desert", "snow", "night"};
+    return themes;
+}
 
 LevelLoad ParseLevel(const std::string& jsonText, const std::string& fileName) {
     std::vector<DataError> errors;

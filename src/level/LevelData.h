@@ -39,6 +39,7 @@ struct LevelData {
     bool GridMap = false;               // the scene has a placement grid overlay
     std::string music;                  // clip name of the level music
     std::string title;                  // shown on the level map and the HUD
+    std::string theme = "fields";       // the scenery: one of LevelThemes()
 
     bool timed() const { return timeUp.has_value(); }
 };
@@ -47,6 +48,9 @@ struct LevelLoad {
     LevelData level;
     std::string error;  // "file: field: problem", empty when the file was good
 };
+
+// The sceneries a level can be set in; each has its own ground, road and decoration art.
+const std::vector<std::string>& LevelThemes();
 
 LevelLoad ParseLevel(const std::string& jsonText, const std::string& fileName);
 LevelLoad LoadLevel(const std::string& path);

@@ -11,7 +11,7 @@ using nlohmann::json;
 
 json GoodLevel() {
     return json::parse(R"({
-        "scenesValue": 4, "title": "Crossroads", "music": "Level1",
+        "scenesValue": 4, "title": "Crossroads", "music": "Level1", "theme": "snow",
         "MONEYLevel": [400, 350, 300], "HeathLevel": [20, 15, 10],
         "waypoints": [[0, 0], [10, 0, 1], [10, 5]],
         "waypoints2": [[0, 8], [10, 8]],
@@ -38,6 +38,10 @@ TEST(LevelData, ReadsEveryField) {
     EXPECT_TRUE(l.timed());
     EXPECT_FLOAT_EQ(*l.timeUp, 125.5f);
     EXPECT_TRUE(l.KilledText && l.GridMap);
+    EXPECT_EQ(l.theme, "snow");
+    json plain = GoodLevel();
+    plain.erase("theme");
+    EXPECT_EQ(ParseLevel(plain.dump(), "level04.json").level.theme, "fields") << "a level without a theme is set in the fields";
 }
 
 TEST(LevelData, BadFilesNameFileAndField) {
@@ -63,6 +67,7 @@ TEST(LevelData, BadFilesNameFileAndField) {
         {"/timeBetweenWaves", 0, "timeBetweenWaves: must be between 1 and 600"},
         {"/timeUp", -3, "timeUp: must be greater than 0"},
         {"/GridMap", "yes", "GridMap: must be true or false"},
+        {"/theme", "moon", "theme: must be one of fields, desert, snow, night"},
         {"/waypoints/0", json::array({1, 2, "deep"}), "waypoints[0]: must be [x, y] or [x, y, z]"},
         {"/waves/0", 3, "waves[0]: must be an object"},
     };

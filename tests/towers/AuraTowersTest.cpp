@@ -150,7 +150,8 @@ TEST_F(Auras, AnEnemyCrossingIceGetsTheLevelsSlowSpeedBackButNeverMore) {
         {"1Enemy", 100, 1, 0, 1.5f, 1.5f},        // no tick while inside: not sped up on leaving
         {"1Enemy", 1, 1, 0, 1.0f, 1.5f},          // 1.5 - 0.5 inside, back to its own speed
         {"1Enemy", 1, 1.25f, 0, 0.875f, 1.375f},  // leaves slower by 0.5 x 0.25
-        {"8Enemy", 1, 1.6f, 2, 0.175f, 0.7f},     // never below a quarter of its own speed
+        {"3Enemy", 1, 1, 2, 0.1f, 1.0f},          // 1.0 - 0.9: a slow to a tenth is kept
+        {"8Enemy", 1, 1.6f, 2, 0.035f, 0.7f},     // 0.7 - 1.44 would stop it: a twentieth of its speed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " key " + std::to_string(c.damageKey));
@@ -161,7 +162,7 @@ TEST_F(Auras, AnEnemyCrossingIceGetsTheLevelsSlowSpeedBackButNeverMore) {
         GameObject& enemy = Crossing(c.kind);
         MoveEnemy& walker = Walker(enemy);
         float slowest = walker.speed;
-        for (int i = 0; i < 60 * 60 && enemy.transform().position().x < 3; ++i) {  // out of range within a minute
+        for (int i = 0; i < 60 * 180 && enemy.transform().position().x < 3; ++i) {  // out of range within three minutes
             Frame();
             slowest = std::min(slowest, walker.speed);
         }

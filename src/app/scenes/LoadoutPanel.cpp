@@ -28,11 +28,11 @@ constexpr float kSlotStep = 150;
 constexpr float kFirstSlotX = -2 * kSlotStep;
 
 // Coins for towers 2 to 10 (tower 1 comes with the game). A victory pays the level's score / 28
-// on Medium: about 70 coins on the first level, 200 by the tenth, 300 past the fifteenth. The
-// first tower is within the starting purse, the second after the first victory, and then one
-// about every two levels, so that a player who wins each level once on Medium owns all ten by
-// level 17 (on Easy by the end of the map, on Hard by level 13).
-constexpr std::array<int, PickGun::kBuyButtons> kTowerPrices{250, 300, 350, 400, 450, 500, 550, 600, 700};
+// on Medium: about 70 coins on the first level, 200 by the seventh, 330 by the fifteenth and 450
+// on the last. The starting purse buys one tower, and a player who wins each level once on
+// Medium can buy the next one every two levels or so, the tenth before level 17 (bench: make
+// campaign prints each level's score).
+constexpr std::array<int, PickGun::kBuyButtons> kTowerPrices{300, 350, 350, 400, 400, 450, 450, 550, 650};
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 

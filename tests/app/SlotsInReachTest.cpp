@@ -1,0 +1,74 @@
+// Every slot of every level can be tapped on the screen shapes the game meets: nothing of the
+// HUD (counters, wave board, speed buttons, tower bar, NEXT WAVE) lies over any part of it, and
+// it is inside the screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/EngineSetup.h"
+#include "app/scenes/SceneCatalogue.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/store/ProfileDatabase.h"
+#include "platform/store/ProfileStore.h"
+#include "platform/ui/FrontEnd.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace holdout {
+namespace {
+
+constexpr float kReach = 0.45f;  // world units around a slot's middle a finger may press
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+// What lies over a point of the slot, or "" when the slot gets the tap there.
+std::string CoverAt(Vec2 screen) {
+    if (screen.x < 0 || screen.y < 0 || screen.x >= Screen::width() || screen.y >= Screen::height()) return "the screen's edge";
+    GameObject* hit = UiRaycaster().Raycast(screen);
+    return hit ? hit->name() : "";
+}
+
+TEST(SlotsInReach, NoSlotOfAnyLevelLiesUnderTheHudOnAnyScreenShape) {
+    std::unique_ptr<ProfileDatabase> profile = ProfileDatabase::OpenInMemory();
+    ProfileStore::Install(*profile);
+    ProfileStore::WriteInt("Grade", 3);
+    ProfileStore::WriteString("NumberGun", "12345");  // a full tower bar
+    for (const Shape& shape : {Shape{"16:9", 1280, 720}, Shape{"4:3", 1024, 768}, Shape{"21:9", 2520, 1080}}) {
+        Screen::SetSize(shape.width, shape.height);
+        for (int n = 1; n <= 20; ++n) {
+            Engine engine;
+            AddHeadlessFrontEnd(engine);
+            engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+            AddGameSystems(engine);
+            RegisterScenes(engine.scenes());
+            engine.scenes().LoadSceneNow("Level" + std::to_string(n));
+            engine.Step(1.0 / 60);
+            const Camera* camera = Camera::main();
+            ASSERT_NE(camera, nullptr);
+            const Vec2 around[] = {{0, 0}, {kReach, 0}, {-kReach, 0}, {0, kReach}, {0, -kReach}};
+            for (int s = 1;; ++s) {
+                GameObject* slot = GameObject::Find("Slot" + std::to_string(s));
+                if (!slot) break;
+                Vec2 at = slot->transform().position();
+                for (Vec2 d : around) {
+                    std::string cover = CoverAt(camera->WorldToScreenPoint(at + d));
+                    EXPECT_EQ(cover, "") << shape.name << ", level " << n << ", slot " << s << " (" << at.x << ", " << at.y
+                                         << ") at its point (" << d.x << ", " << d.y << ")";
+                }
+            }
+        }
+    }
+    Screen::SetSize(1280, 720);
+    ProfileStore::Uninstall();
+}
+
+}  // namespace
+}  // namespace holdout
