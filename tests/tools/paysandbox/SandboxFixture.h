@@ -69,8 +69,12 @@ protected:
         return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
     }
 
-    Fields PaypalLaunch(const std::string& appOrderId = "2024-3-7-1-100001-12345") {
-        return {{"app_order_id", appOrderId}, {"amount", "5"}, {"callback_url", "app:"}, {"currency", "USD"}};
+    // A launch of its own app order id unless one is given: an app order id names one order.
+    Fields PaypalLaunch(const std::string& appOrderId = "") {
+        return {{"app_order_id", appOrderId.empty() ? NextAppOrderId() : appOrderId},
+                {"amount", "5"},
+                {"callback_url", "app:"},
+                {"currency", "USD"}};
     }
 
     // The "data" of a pay-center launch, each with a fresh nonce.
@@ -83,10 +87,12 @@ protected:
         return Json(PostPayCenter("payments/credit_card", NextNonce(), card))["data"];
     }
     // The "data" of a charge-server PayPal order.
+    // Each a purchase of its own: the same form sent again would be the first one again.
     nlohmann::json CreateCharge() {
-        return Json(PostCharge("charge/create/", {{"name", "paypal"}, {"charge_id", "7"}}))["data"];
+        return Json(PostCharge("charge/create/", {{"name", "paypal"}, {"charge_id", "7"}, {"purchase", NextNonce()}}))["data"];
     }
     std::string NextNonce() { return "nonce" + std::to_string(++nonces_); }
+    std::string NextAppOrderId() { return "2024-3-7-1-100001-" + std::to_string(12345 + ++appOrderIds_); }
 
     // A switch set over the admin endpoint; the test stops when it is refused.
     void Admin(const std::string& path, const nlohmann::json& body) {
@@ -107,6 +113,7 @@ protected:
 
 private:
     int nonces_ = 0;
+    int appOrderIds_ = 0;
 };
 
 }  // namespace holdout::paysandbox
