@@ -57,12 +57,17 @@ protected:
     // A pay-center form post with the nonce, app key, user id and a timestamp the game adds.
     httplib::Result PostPayCenter(const std::string& api, const std::string& nonce, Fields fields,
                                   const std::string& secret = TestKeys().payCenterAppSecret) {
+        return PostPayCenterWith(*client, api, nonce, std::move(fields), secret);
+    }
+    // The same from a client of the caller's own, as each thread of a concurrent test has.
+    static httplib::Result PostPayCenterWith(httplib::Client& from, const std::string& api, const std::string& nonce,
+                                             Fields fields, const std::string& secret = TestKeys().payCenterAppSecret) {
         fields.emplace("nonce", nonce);
         fields.emplace("app_key", TestKeys().payCenterAppKey);
         fields.emplace("app_user_id", "12345");
         fields.emplace("timestamp", Now());
         fields["signature"] = PayCenterSignature(ToParams(fields), secret);
-        return client->Post(("/api/v1/" + api).c_str(), httplib::Params(fields.begin(), fields.end()));
+        return from.Post(("/api/v1/" + api).c_str(), httplib::Params(fields.begin(), fields.end()));
     }
 
     static nlohmann::json Json(const httplib::Result& result) {
