@@ -1,5 +1,7 @@
 #include "BuildReport.h"
 
+#include "CardMask.h"
+
 #include "net/config/ServerSettings.h"
 
 namespace holdout {
@@ -19,13 +21,20 @@ Json Report(const char* method, const std::string& url, const char* contentType,
     return report;
 }
 
-// The request as the HTTP client gets it; a file part turns a form into multipart, shown by size.
+std::vector<std::pair<std::string, std::string>> MaskedFields(std::vector<std::pair<std::string, std::string>> fields) {
+    for (auto& [key, value] : fields) value = MaskCardValue(key, std::move(value));
+    return fields;
+}
+
+// The request as the HTTP client gets it, card data masked; a file part turns a form into
+// multipart, shown by size.
 Json WireReport(const WebRequest& request) {
-    if (request.method == WebRequest::Method::Get) return Report("GET", request.url, nullptr, "");
-    if (request.rawBody) return Report("POST", request.url, kJsonType, *request.rawBody);
-    if (!request.file) return Report("POST", request.url, kFormType, FormBody{request.fields, std::nullopt}.UrlEncoded());
+    if (request.method == WebRequest::Method::Get) return Report("GET", MaskCardQuery(request.url), nullptr, "");
+    if (request.rawBody) return Report("POST", request.url, kJsonType, MaskCardJson(*request.rawBody));
+    const auto fields = MaskedFields(request.fields);
+    if (!request.file) return Report("POST", request.url, kFormType, FormBody{fields, std::nullopt}.UrlEncoded());
     Json report = Report("POST", request.url, "multipart/form-data", "");
-    report["body"] = {{"fields", request.fields}, {"file", std::to_string(request.file->data.size()) + " bytes"}};
+    report["body"] = {{"fields", fields}, {"file", std::to_string(request.file->data.size()) + " bytes"}};
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildReport.h"
+#include "CardMask.h"
 #include "CommandLine.h"
 #include "MessageCatalogue.h"
 #include "SendCommand.h"
@@ -29,6 +30,13 @@ double UnixNow() {
 
 void Print(const Json& report) { std::printf("%s\n", report.dump(2, ' ', false, Json::error_handler_t::replace).c_str()); }
 
+// A URL ends up in server and proxy logs; card data goes in a body only.
+bool PutsCardDataInUrl(const CommandLine& line, const SignedRequest& request) {
+    return line.verb == "send" && request.isGet && CarriesCardData(request.Params);
+}
+
+constexpr const char* kCardInUrl = "card_number and cvc are never sent in a URL; send them without --get";
+
 int RunGameServer(const CommandLine& line, MessageArgs& args) {
     auto request = MakeGameServerMessage(line.target, args);
     if (!args.error().empty()) return Fail(line.target + ": " + args.error());
@@ -36,6 +44,7 @@ int RunGameServer(const CommandLine& line, MessageArgs& args) {
     if (line.json) request->useRawData = true;
     if (line.encrypt) request->UseEncrypt();
     if (line.zip) request->UseGZipCompress();
+    if (PutsCardDataInUrl(line, *request)) return Fail(kCardInUrl);
     if (line.verb == "send") return SendGameServer(line, std::move(request));
     Print(BuildGameServerReport(*request));
     return 0;
@@ -47,6 +56,7 @@ int RunPayCenter(const CommandLine& line, MessageArgs& args) {
     request->isGet = request->isGet || line.get || line.target == "QueryOrderRequest";
     if (line.json) request->useRawData = true;
     if (line.nonce) request->Params.Find("nonce")->value = *line.nonce;
+    if (PutsCardDataInUrl(line, *request)) return Fail(kCardInUrl);
     if (line.verb == "send") return SendPayCenter(line, std::move(request));
     Print(BuildPayCenterReport(*request));
     return 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "common/DebugLog.h"
+#include "platform/http/UrlText.h"
 
 namespace holdout {
 
@@ -55,7 +56,7 @@ void RequestParams::AppendFormFields(FormBody& form, std::string_view logPrefix,
 std::string RequestParams::QueryWithSignature(std::string_view signature) const {
     std::string query = "signature=";
     query.append(signature);
-    for (const RequestParam& p : list_) query.append("&").append(p.key).append("=").append(ReplaceAmpersands(ParamText(p.value)));
+    for (const RequestParam& p : list_) query.append("&").append(PercentEncode(p.key)).append("=").append(PercentEncode(ParamText(p.value)));
     return query;
 }
 

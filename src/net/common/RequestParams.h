@@ -37,7 +37,8 @@ public:
     // One text field per parameter in list order; an empty key or a missing value is logged as
     // "<logPrefix> api=<api> error:Key=null" (or Value=null) and left out.
     void AppendFormFields(FormBody& form, std::string_view logPrefix, std::string_view api) const;
-    // "signature=<sig>" then "&key=value" per parameter in list order, "&" in values as "%26".
+    // "signature=<sig>" then "&key=value" per parameter in list order, keys and values
+    // percent-encoded so that the server reads back exactly the text that was signed.
     std::string QueryWithSignature(std::string_view signature) const;
     // Calls fn(key, value) for the parameters a body carries, logging the ones it must leave out.
     template <class Fn>

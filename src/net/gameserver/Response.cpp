@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "net/common/BoundedJson.h"
+
 namespace holdout {
 
 Json Response::ToJsonValue() const {
@@ -11,10 +13,11 @@ Json Response::ToJsonValue() const {
 }
 
 std::string Response::MapInto(Response& record, std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return "reply is not JSON";
+    std::string why;
+    const std::optional<Json> json = ParseBoundedJson(text, kReplyJsonLimits, why);
+    if (!json) return "reply " + why;
     try {
-        record.FromJson(json);
+        record.FromJson(*json);
     } catch (const std::exception& e) {
         return e.what();
     }

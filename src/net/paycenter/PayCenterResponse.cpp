@@ -3,8 +3,25 @@
 #include <exception>
 
 #include "common/DebugLog.h"
+#include "net/common/BoundedJson.h"
 
 namespace holdout {
+namespace {
+
+// "" when `text` mapped onto `record`, otherwise the reason.
+std::string Mapped(PayCenterResponse& record, std::string_view text) {
+    std::string why;
+    const std::optional<Json> json = ParseBoundedJson(text, kReplyJsonLimits, why);
+    if (!json) return "reply " + why;
+    try {
+        record.FromJson(*json);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
 
 std::string PayCenterResponse::ErrorString() const {
     if (!error) return "";
@@ -24,15 +41,7 @@ Json PayCenterResponse::ToJsonValue() const {
 }
 
 bool PayCenterResponse::MapInto(PayCenterResponse& record, std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    std::string why = json.is_discarded() ? "reply is not JSON" : "";
-    if (why.empty()) {
-        try {
-            record.FromJson(json);
-        } catch (const std::exception& e) {
-            why = e.what();
-        }
-    }
+    const std::string why = Mapped(record, text);
     if (!why.empty())
         DebugLog::LogWarning(std::string(DebugLog::DepositWarning) + "PayCenterResponse: " + why +
                              std::string(DebugLog::End));

@@ -16,7 +16,7 @@ std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& f
 
 // Escapes what may not stand in a URL at all (spaces, control and non-ASCII bytes, quotes,
 // angle and curly brackets...) and leaves everything else, "%", "&" and "=" included, as the
-// caller wrote it: query strings are signed over their raw text.
+// caller wrote it: a query the caller encoded itself must reach the server unchanged.
 std::string EscapeUnsafeUrlBytes(std::string_view url);
 
 }  // namespace holdout

@@ -80,7 +80,9 @@ TEST_F(HttpRequestFixture, JsonBodyQuotesIntegersAndEndsWithTheSignature) {
     EXPECT_EQ(body, expected);
 }
 
-TEST_F(HttpRequestFixture, GetPutsTheSignatureFirstAndEscapesOnlyAmpersands) {
+// Values are signed raw (a "picture" value with "&" as "%26") and percent-encoded in the query,
+// so that the server decodes exactly what was signed.
+TEST_F(HttpRequestFixture, GetPutsTheSignatureFirstAndPercentEncodesTheValues) {
     HttpRequest request;
     request.api = "charge/webview/commit";
     request.isGet = true;
@@ -89,7 +91,7 @@ TEST_F(HttpRequestFixture, GetPutsTheSignatureFirstAndEscapesOnlyAmpersands) {
     request.AddParam("timestamp", 99);
     std::string query = request.GenGetParams();
     std::string sig = Sha1("picture_url=p%26q&timestamp=99&url_params=a=1&b=2");
-    EXPECT_EQ(query, "signature=" + sig + "&picture_url=p%26q&timestamp=99&url_params=a=1%26b=2");
+    EXPECT_EQ(query, "signature=" + sig + "&picture_url=p%26q&timestamp=99&url_params=a%3D1%26b%3D2");
 }
 
 TEST_F(HttpRequestFixture, EnvelopeDecryptsWithTheKeyAndLeadingIvToTheSignedJsonBody) {

@@ -96,7 +96,7 @@ TEST_F(Messages, RegisteredParsersGiveTheReplyTypeOrTheirErrors) {
 
     auto bad = ResponseParser::ToObject("charge/create/card", R"({"code":0,"data":{"charge_id":"seven"}})");
     EXPECT_EQ(bad->code, 100000);
-    EXPECT_NE(bad->error.find("number"), std::string::npos) << bad->error;
+    EXPECT_NE(bad->error.find("data.charge_id: expected an integer"), std::string::npos) << bad->error;
 
     auto unknown = ResponseParser::ToObject("charge/nowhere", "{}");
     EXPECT_EQ(unknown->code, 100000);

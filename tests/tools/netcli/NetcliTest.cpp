@@ -121,6 +121,22 @@ TEST_F(Netcli, NamedMessagesTakeTheirConstructorArguments) {
     EXPECT_NE(launch["body"].get<std::string>().find("app_order_id=o-1&currency=USD&timestamp="), std::string::npos);
 }
 
+// A built request is shown, never its card data: in a form, a JSON body or a query alike.
+TEST_F(Netcli, BuildMasksCardNumbersAndCvcs) {
+    const std::string card = "paycenter build LaunchCreditCardRequest --param app_order_id=o-1 "
+                             "--param card_number=4111111111111111 --param cvc=737";
+    for (const char* form : {"", " --json", " --get"}) {
+        ToolRun run = Tool(card + form);
+        EXPECT_EQ(run.exit, 0) << form << run.err;
+        for (const char* secret : {"4111111111111111", "=737", "\"737\""})
+            EXPECT_EQ((run.out + run.err).find(secret), std::string::npos) << form << ": printed " << secret;
+        EXPECT_NE(run.out.find("************1111"), std::string::npos) << form << run.out;
+    }
+    ToolRun sent = Tool("paycenter send LaunchCreditCardRequest --param card_number=4111111111111111 --param cvc=737 --get");
+    EXPECT_EQ(sent.exit, 2);
+    EXPECT_NE(sent.err.find("never sent in a URL"), std::string::npos) << sent.err;
+}
+
 TEST_F(Netcli, SendToAPathNoMessageOwnsPrintsTheReplyAsItCame) {
     paysandbox::SandboxLog::SetEchoToStderr(false);
     paysandbox::SandboxSettings settings;

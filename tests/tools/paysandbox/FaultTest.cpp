@@ -52,8 +52,9 @@ TEST_F(FaultTest, ACountedFaultWearsOffAndAClearedPathBehaves) {
 // The order exists although its reply was lost: the game's retry with the same nonce gets it.
 TEST_F(FaultTest, AReplyLostOnTheWayIsReplayedForTheRetry) {
     Switch({{"path", "/api/v1/payments/paypal"}, {"kind", "drop"}, {"count", 1}});
-    EXPECT_FALSE(PostPayCenter("payments/paypal", "abcdefghij012345", PaypalLaunch()));
-    const nlohmann::json retry = Json(PostPayCenter("payments/paypal", "abcdefghij012345", PaypalLaunch()));
+    const Fields launch = PaypalLaunch();
+    EXPECT_FALSE(PostPayCenter("payments/paypal", "abcdefghij012345", launch));
+    const nlohmann::json retry = Json(PostPayCenter("payments/paypal", "abcdefghij012345", launch));
     EXPECT_EQ(retry["status"], 1);
     EXPECT_EQ(sandbox->orders().All().size(), 1u);
 }

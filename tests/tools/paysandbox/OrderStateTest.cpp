@@ -10,9 +10,9 @@ protected:
     // One order from every call that creates one, on both servers: their order numbers.
     std::vector<std::string> CreateOneOfEach() {
         const nlohmann::json credit =
-            Json(PostCharge("charge/create/credit_card", {{"charge_id", "7"}}))["data"];
-        const nlohmann::json relay =
-            Json(PostCharge("payment/order", {{"name", "paypal"}, {"charge_id", "7"}}))["data"];
+            Json(PostCharge("charge/create/credit_card", {{"charge_id", "7"}, {"purchase", NextNonce()}}))["data"];
+        const nlohmann::json relay = Json(
+            PostCharge("payment/order", {{"name", "paypal"}, {"charge_id", "7"}, {"purchase", NextNonce()}}))["data"];
         return {LaunchPaypal()["order_no"], LaunchCard()["order_no"], OrderNoOf(CreateCharge()["url"]),
                 OrderNoOf(credit["url"]), sandbox->orders().FindByAppOrderId(relay["app_order_id"])->orderNo};
     }

@@ -57,20 +57,29 @@ protected:
     // A pay-center form post with the nonce, app key, user id and a timestamp the game adds.
     httplib::Result PostPayCenter(const std::string& api, const std::string& nonce, Fields fields,
                                   const std::string& secret = TestKeys().payCenterAppSecret) {
+        return PostPayCenterWith(*client, api, nonce, std::move(fields), secret);
+    }
+    // The same from a client of the caller's own, as each thread of a concurrent test has.
+    static httplib::Result PostPayCenterWith(httplib::Client& from, const std::string& api, const std::string& nonce,
+                                             Fields fields, const std::string& secret = TestKeys().payCenterAppSecret) {
         fields.emplace("nonce", nonce);
         fields.emplace("app_key", TestKeys().payCenterAppKey);
         fields.emplace("app_user_id", "12345");
         fields.emplace("timestamp", Now());
         fields["signature"] = PayCenterSignature(ToParams(fields), secret);
-        return client->Post(("/api/v1/" + api).c_str(), httplib::Params(fields.begin(), fields.end()));
+        return from.Post(("/api/v1/" + api).c_str(), httplib::Params(fields.begin(), fields.end()));
     }
 
     static nlohmann::json Json(const httplib::Result& result) {
         return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
     }
 
-    Fields PaypalLaunch(const std::string& appOrderId = "2024-3-7-1-100001-12345") {
-        return {{"app_order_id", appOrderId}, {"amount", "5"}, {"callback_url", "app:"}, {"currency", "USD"}};
+    // A launch of its own app order id unless one is given: an app order id names one order.
+    Fields PaypalLaunch(const std::string& appOrderId = "") {
+        return {{"app_order_id", appOrderId.empty() ? NextAppOrderId() : appOrderId},
+                {"amount", "5"},
+                {"callback_url", "app:"},
+                {"currency", "USD"}};
     }
 
     // The "data" of a pay-center launch, each with a fresh nonce.
@@ -83,10 +92,12 @@ protected:
         return Json(PostPayCenter("payments/credit_card", NextNonce(), card))["data"];
     }
     // The "data" of a charge-server PayPal order.
+    // Each a purchase of its own: the same form sent again would be the first one again.
     nlohmann::json CreateCharge() {
-        return Json(PostCharge("charge/create/", {{"name", "paypal"}, {"charge_id", "7"}}))["data"];
+        return Json(PostCharge("charge/create/", {{"name", "paypal"}, {"charge_id", "7"}, {"purchase", NextNonce()}}))["data"];
     }
     std::string NextNonce() { return "nonce" + std::to_string(++nonces_); }
+    std::string NextAppOrderId() { return "2024-3-7-1-100001-" + std::to_string(12345 + ++appOrderIds_); }
 
     // A switch set over the admin endpoint; the test stops when it is refused.
     void Admin(const std::string& path, const nlohmann::json& body) {
@@ -107,6 +118,7 @@ protected:
 
 private:
     int nonces_ = 0;
+    int appOrderIds_ = 0;
 };
 
 }  // namespace holdout::paysandbox

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "paysandbox/sandbox/FaultTable.h"
+#include "paysandbox/sandbox/RequestLimits.h"
 #include "paysandbox/sandbox/SandboxContext.h"
 #include "paysandbox/sandbox/SandboxLog.h"
 
@@ -30,13 +31,21 @@ int Number(const Json& body, const char* key, int fallback) {
 
 void Reply(httplib::Response& res, int status, const Json& body) {
     res.status = status;
-    res.set_content(body.dump(), "application/json");
+    res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+}
+
+// The body as an object of switches; nothing when it is not one or breaks the request limits.
+std::optional<Json> SwitchesIn(const std::string& body) {
+    std::string why;
+    auto json = ParseBoundedJson(body.empty() ? "{}" : body, kRequestJsonLimits, why);
+    if (!json || !json->is_object()) return std::nullopt;
+    return Json(std::move(*json));
 }
 
 httplib::Server::Handler Apply(Change change) {
     return [change = std::move(change)](const httplib::Request& req, httplib::Response& res) {
-        const Json body = Json::parse(req.body.empty() ? "{}" : req.body, nullptr, false);
-        const std::string error = body.is_object() ? change(body) : "body is not a JSON object";
+        const auto body = SwitchesIn(req.body);
+        const std::string error = body ? change(*body) : "body is not a JSON object";
         SandboxLog::Line("admin " + req.path + (error.empty() ? " applied" : " refused: " + error));
         if (error.empty()) return Reply(res, 200, {{"ok", true}});
         Reply(res, 400, {{"ok", false}, {"error", error}});

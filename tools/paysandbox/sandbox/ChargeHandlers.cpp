@@ -13,13 +13,15 @@ namespace {
 
 constexpr const char* kCreatePrefix = "charge/create/";
 
-Order NewOrder(SandboxContext& context, const std::string& channel, int chargeId) {
+std::optional<Order> NewOrder(SandboxContext& context, const std::string& channel, int chargeId) {
     Order draft;
     draft.channel = channel;
     draft.chargeId = chargeId;
     draft.amount = SandboxCatalogue::PriceText(chargeId);
     return context.orders.Create(draft);
 }
+
+ApiReply OrderTaken() { return ApiReply::Fail(ApiReply::kCommonError, "app_order_id already has an order"); }
 
 ApiReply Mall(const std::string&, const ReceivedParams&, SandboxContext&) {
     return ApiReply::Ok({{"list", SandboxCatalogue::Commodities()},
@@ -40,13 +42,14 @@ ApiReply RecommendChannel(const std::string&, const ReceivedParams&, SandboxCont
 ApiReply Create(const std::string& api, const ReceivedParams& params, SandboxContext& context) {
     std::string channel = params.Get("name", api.substr(std::string(kCreatePrefix).size()));
     if (channel.empty()) channel = "paypal";
-    const Order order = NewOrder(context, channel, params.GetInt("charge_id"));
+    const auto order = NewOrder(context, channel, params.GetInt("charge_id"));
+    if (!order) return OrderTaken();
     const bool card = channel == "credit_card";
     OrderedJson data = {{"step", "webview"},
-                        {"charge_id", order.chargeId},
-                        {"order_id", order.orderId},
-                        {"url", card ? CheckoutUrls::CardPage(context.baseUrl, order.orderNo)
-                                     : CheckoutUrls::PaypalPage(context.baseUrl, order.orderNo)},
+                        {"charge_id", order->chargeId},
+                        {"order_id", order->orderId},
+                        {"url", card ? CheckoutUrls::CardPage(context.baseUrl, order->orderNo)
+                                     : CheckoutUrls::PaypalPage(context.baseUrl, order->orderNo)},
                         {"monitor", MonitorJson()}};
     // The order and its page still exist in a risk period: a game that opened the page anyway
     // shows up as an order whose page was shown.
@@ -58,12 +61,13 @@ ApiReply Create(const std::string& api, const ReceivedParams& params, SandboxCon
 }
 
 ApiReply CreateCredit(const std::string&, const ReceivedParams& params, SandboxContext& context) {
-    const Order order = NewOrder(context, "credit_card", params.GetInt("charge_id"));
+    const auto order = NewOrder(context, "credit_card", params.GetInt("charge_id"));
+    if (!order) return OrderTaken();
     const OrderedJson script = {{"sub_string", "/checkout/3ds"}, {"script", HelperScript::Base64Text()}};
     return ApiReply::Ok({{"step", "webview"},
-                         {"charge_id", order.chargeId},
-                         {"order_id", order.orderId},
-                         {"url", CheckoutUrls::CardPage(context.baseUrl, order.orderNo)},
+                         {"charge_id", order->chargeId},
+                         {"order_id", order->orderId},
+                         {"url", CheckoutUrls::CardPage(context.baseUrl, order->orderNo)},
                          {"js", ""},
                          {"monitor", MonitorJson()},
                          {"javascript", OrderedJson::array({script})},
@@ -104,8 +108,8 @@ void RegisterChargeHandlers(ChargeServerRoutes& routes) {
     routes.Add("charge/mall", Mall);
     routes.Add("charge/channel", Channels);
     routes.Add("charge/recommend/channel", RecommendChannel);
-    routes.AddPrefix(kCreatePrefix, Create);
-    routes.Add("charge/create/credit_card", CreateCredit);
+    routes.AddPrefix(kCreatePrefix, Create, kCreatesOrder);
+    routes.Add("charge/create/credit_card", CreateCredit, kCreatesOrder);
     routes.Add("charge/form/commit", FormCommit);
     routes.Add("charge/webview/commit", WebviewCommit);
 }

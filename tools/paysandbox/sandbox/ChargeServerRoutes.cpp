@@ -2,13 +2,13 @@
 
 namespace holdout::paysandbox {
 
-const ChargeHandler* ChargeServerRoutes::Find(const std::string& api) const {
+const ChargeRoute* ChargeServerRoutes::Find(const std::string& api) const {
     if (auto found = exact_.find(api); found != exact_.end()) return &found->second;
-    const ChargeHandler* best = nullptr;
+    const ChargeRoute* best = nullptr;
     std::size_t bestLength = 0;
-    for (const auto& [prefix, handler] : prefixes_) {
+    for (const auto& [prefix, route] : prefixes_) {
         if (api.rfind(prefix, 0) == 0 && prefix.size() >= bestLength) {
-            best = &handler;
+            best = &route;
             bestLength = prefix.size();
         }
     }

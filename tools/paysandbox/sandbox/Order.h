@@ -26,6 +26,9 @@ struct Order {
     QueryOrderState status = QueryOrderState::Creat;
     std::int64_t createdAt = 0;  // seconds since 1970
     std::int64_t payAt = 0;      // 0 until paid
+    // Something was done with the order after it was created (its page shown, a commit, a state
+    // set): whoever asked for it had its reply.
+    bool followedUp = false;
 
     bool IsOpen() const { return status == QueryOrderState::Creat || status == QueryOrderState::Paying; }
     // The amount as a number; 0 when the text is not one.

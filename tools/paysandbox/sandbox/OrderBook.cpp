@@ -4,13 +4,14 @@
 
 namespace holdout::paysandbox {
 
-Order OrderBook::Create(Order draft) {
+std::optional<Order> OrderBook::Create(Order draft) {
     std::lock_guard lock(mutex_);
-    draft.number = nextNumber_++;
-    const std::string number = std::to_string(draft.number);
-    draft.orderNo = "PC" + number;
+    const std::string number = std::to_string(nextNumber_);
     draft.orderId = draft.channel + "_" + number;
     if (draft.appOrderId.empty()) draft.appOrderId = draft.orderId;
+    if (byAppOrderId_.count(draft.appOrderId)) return std::nullopt;
+    draft.number = nextNumber_++;
+    draft.orderNo = "PC" + number;
     draft.requestId = "req-" + number;
     draft.createdAt = WallClock::NowSeconds();
     if (autoSettle_) {
@@ -18,6 +19,7 @@ Order OrderBook::Create(Order draft) {
         if (draft.status == QueryOrderState::PaySuccess) draft.payAt = draft.createdAt;
     }
     orders_[draft.orderNo] = draft;
+    byAppOrderId_[draft.appOrderId] = draft.orderNo;
     return draft;
 }
 
@@ -40,7 +42,10 @@ std::optional<Order> OrderBook::FindByOrderId(const std::string& orderId) const 
 }
 
 std::optional<Order> OrderBook::FindByAppOrderId(const std::string& appOrderId) const {
-    return FindWhere([&](const Order& order) { return !appOrderId.empty() && order.appOrderId == appOrderId; });
+    std::lock_guard lock(mutex_);
+    const auto found = byAppOrderId_.find(appOrderId);
+    if (found == byAppOrderId_.end()) return std::nullopt;
+    return orders_.at(found->second);
 }
 
 std::optional<Order> OrderBook::Settle(const std::string& orderNo, QueryOrderState state) {
@@ -70,6 +75,7 @@ std::optional<Order> OrderBook::Update(const std::string& orderNo, QueryOrderSta
     auto found = orders_.find(orderNo);
     if (found == orders_.end()) return std::nullopt;
     Order& order = found->second;
+    order.followedUp = true;
     if (onlyOpen && !order.IsOpen()) return order;
     order.status = state;
     if (state == QueryOrderState::PaySuccess) order.payAt = WallClock::NowSeconds();

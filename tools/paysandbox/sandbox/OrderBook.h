@@ -17,8 +17,9 @@ class OrderBook {
 public:
     // Stores `draft` with a fresh number, order number, order id, request id and creation time;
     // an order without an app order id takes its order id as one. With auto-settle on, the new
-    // order is settled in that state at once.
-    Order Create(Order draft);
+    // order is settled in that state at once. An app order id names one order: nothing is
+    // created when another order has it already.
+    std::optional<Order> Create(Order draft);
 
     // The state every order created from now on is settled in, for runs that cannot click a
     // page; none turns it off.
@@ -30,6 +31,7 @@ public:
     std::optional<Order> FindByAppOrderId(const std::string& appOrderId) const;
 
     // Moves an open order (created or paying) to `state`; a settled order keeps its state.
+    // Either way the order counts as followed up.
     std::optional<Order> Settle(const std::string& orderNo, QueryOrderState state);
     // Sets any state, as a test asks through the admin endpoint.
     std::optional<Order> Force(const std::string& orderNo, QueryOrderState state);
@@ -42,6 +44,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, Order> orders_;  // by order number
+    std::map<std::string, std::string> byAppOrderId_;  // order numbers
     int nextNumber_ = 1001;
     std::optional<QueryOrderState> autoSettle_;
 };

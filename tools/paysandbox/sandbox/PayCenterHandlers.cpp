@@ -22,7 +22,7 @@ std::optional<std::string> Missing(const ReceivedParams& params, std::initialize
     return std::nullopt;
 }
 
-Order NewOrder(const ReceivedParams& params, SandboxContext& context, const std::string& channel) {
+std::optional<Order> NewOrder(const ReceivedParams& params, SandboxContext& context, const std::string& channel) {
     Order draft;
     draft.channel = channel;
     draft.appOrderId = params.Get("app_order_id");
@@ -30,6 +30,10 @@ Order NewOrder(const ReceivedParams& params, SandboxContext& context, const std:
     draft.currency = params.Get("currency", "USD");
     return context.orders.Create(draft);
 }
+
+// A launch names its own app order id; a second launch for one already paid for or pending
+// would charge the player twice for one purchase.
+PayCenterReply OrderTaken() { return PayCenterReply::Fail(PayCenterReply::kConflict, "app_order_id already has an order"); }
 
 OrderedJson LaunchData(const Order& order, const std::string& step, const std::string& url) {
     return {{"step", step},           {"order_no", order.orderNo}, {"app_order_id", order.appOrderId},
@@ -40,7 +44,9 @@ PayCenterReply LaunchPaypal(const ReceivedParams& params, SandboxContext& contex
     if (auto key = Missing(params, {"app_order_id", "amount"}))
         return PayCenterReply::Fail(PayCenterReply::kBadRequest, "missing " + *key);
     const std::string step = context.paypalStep.Get();
-    Order order = NewOrder(params, context, "paypal");
+    auto created = NewOrder(params, context, "paypal");
+    if (!created) return OrderTaken();
+    Order order = *created;
     if (step == "complete") order = *context.orders.Settle(order.orderNo, QueryOrderState::PaySuccess);
     const bool hasPage = LaunchStepSwitch::HasPage(step);
     return PayCenterReply::Ok(
@@ -59,7 +65,9 @@ PayCenterReply LaunchCreditCard(const ReceivedParams& params, SandboxContext& co
     if (!AllDigits(params.Get("card_number"), 12, 19) || !AllDigits(params.Get("cvc"), 3, 4))
         return PayCenterReply::Fail(PayCenterReply::kBadRequest, "card rejected");
     const std::string step = context.cardStep.Get();
-    Order order = NewOrder(params, context, "credit_card");
+    auto created = NewOrder(params, context, "credit_card");
+    if (!created) return OrderTaken();
+    Order order = *created;
     if (step == "complete") order = *context.orders.Settle(order.orderNo, QueryOrderState::PaySuccess);
     const bool hasPage = LaunchStepSwitch::HasPage(step);
     OrderedJson data = LaunchData(order, step, hasPage ? CheckoutUrls::CardPage(context.baseUrl, order.orderNo) : "");

@@ -14,6 +14,7 @@ struct PayCenterReply {
     static constexpr int kNotFound = 404;
     static constexpr int kExpired = 408;
     static constexpr int kConflict = 409;
+    static constexpr int kTooMany = 429;
 
     int status = 1;
     int errorCode = 0;

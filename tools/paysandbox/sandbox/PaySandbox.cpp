@@ -6,6 +6,8 @@
 #include "paysandbox/sandbox/ChargeServerApi.h"
 #include "paysandbox/sandbox/CheckoutPages.h"
 #include "paysandbox/sandbox/PayCenterApi.h"
+#include "paysandbox/sandbox/RequestLimits.h"
+#include "paysandbox/sandbox/SandboxLog.h"
 
 namespace holdout::paysandbox {
 namespace {
@@ -22,6 +24,22 @@ std::string SecondHostName(const std::string& host) {
     return host == "localhost" ? "127.0.0.1" : "localhost";
 }
 
+// Every failure answers JSON, and none tells what went wrong inside: a failure the server's own
+// code or a handler left without a body gets one that names its HTTP status only.
+void AnswerFailuresInJson(httplib::Server& server) {
+    server.set_payload_max_length(kMostRequestBytes);
+    server.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
+        SandboxLog::Line(request.method + " " + request.path + " -> 500 (a handler failed)");
+        response.status = 500;
+        response.set_content(R"({"error":"internal error"})", "application/json");
+    });
+    server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        response.set_content(R"({"error":"HTTP )" + std::to_string(response.status) + "\"}", "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+}
+
 }  // namespace
 
 PaySandbox::PaySandbox(SandboxSettings settings)
@@ -31,6 +49,7 @@ PaySandbox::PaySandbox(SandboxSettings settings)
     for (const auto& [path, fault] : settings_.faults) faults_.Set(path, fault);
     server_.set_keep_alive_timeout(kKeepAliveSeconds);
     server_.set_tcp_nodelay(true);  // small replies on a kept-alive connection must not wait for a delayed ACK
+    AnswerFailuresInJson(server_);
 }
 
 PaySandbox::~PaySandbox() { Stop(); }

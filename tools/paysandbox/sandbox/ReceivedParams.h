@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,14 @@ public:
     const std::vector<Item>& items() const { return items_; }
     // Every parameter but the timestamp, sorted: a retry carries a fresh timestamp and is still the same request.
     std::string Fingerprint() const;
+    // Why the parameters cannot be taken as text ("parameter app_order_id is not valid UTF-8"),
+    // or nothing. Orders, replies and the admin state hold them as JSON strings.
+    std::optional<std::string> NotUtf8() const;
 
 private:
     std::vector<Item> items_;
 };
+
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace holdout::paysandbox

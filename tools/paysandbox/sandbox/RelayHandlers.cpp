@@ -29,12 +29,13 @@ ApiReply RelayOrder(const std::string&, const ReceivedParams& params, SandboxCon
     draft.channel = params.Get("name", "paypal");
     draft.chargeId = params.GetInt("charge_id");
     draft.amount = SandboxCatalogue::PriceText(draft.chargeId);
-    const Order order = context.orders.Create(draft);
-    return ApiReply::Ok({{"app_order_id", order.appOrderId},
-                         {"amount", order.AmountValue()},
+    const auto order = context.orders.Create(draft);
+    if (!order) return ApiReply::Fail(ApiReply::kCommonError, "app_order_id already has an order");
+    return ApiReply::Ok({{"app_order_id", order->appOrderId},
+                         {"amount", order->AmountValue()},
                          {"call_back_url", context.baseUrl + CheckoutUrls::kReturnPath},
-                         {"currency", order.currency},
-                         {"charge_id", order.chargeId},
+                         {"currency", order->currency},
+                         {"charge_id", order->chargeId},
                          {"step", "webview"},
                          {"except_risk_control", false},
                          {"app_data", ""},
@@ -68,7 +69,7 @@ ApiReply RelayQuery(const std::string&, const ReceivedParams& params, SandboxCon
 
 void RegisterRelayHandlers(ChargeServerRoutes& routes) {
     routes.Add("payment/user/channel", UserChannels);
-    routes.Add("payment/order", RelayOrder);
+    routes.Add("payment/order", RelayOrder, kCreatesOrder);
     routes.Add("payment/query", RelayQuery);
 }
 
