@@ -64,11 +64,11 @@ struct Assignment : ::testing::Test {
 };
 
 TEST_F(Assignment, WritesWithTheCataloguesType) {
-    for (const char* text : {"Money=123", "Grade=-1", "Machine2Damage=1.5", "StarIce=3", "NumberGun=3a100", "Bought=",
+    for (const char* text : {"Money=123", "Grade=3", "Machine2Damage=1.5", "StarIce=3", "NumberGun=3a100", "Bought=",
                              "Achi4=1"})
         EXPECT_EQ(ApplyAssignment(text), std::nullopt) << text;
     EXPECT_EQ(ProfileToJson(*profile).dump(),
-              R"({"Achi4":1,"Bought":"","Grade":-1,"Machine2Damage":1.5,"Money":123,"NumberGun":"3a100","StarIce":3.0})");
+              R"({"Achi4":1,"Bought":"","Grade":3,"Machine2Damage":1.5,"Money":123,"NumberGun":"3a100","StarIce":3.0})");
 }
 
 TEST_F(Assignment, RefusesUnknownKeysAndValuesOfTheWrongType) {
