@@ -182,7 +182,7 @@ int DropMistypedValues() {
     for (const auto& [key, value] : ProfileStore::Current().entries()) {
         ProfileType wanted = KeyType(key);
         if (wanted == T::None || wanted == TypeOf(value)) continue;
-        Log::Error("profile key '" + key + "' holds a " + std::string(TypeName(TypeOf(value))) + ", not a " +
+        Log::Error("profile key '" + key + "' is of type " + std::string(TypeName(TypeOf(value))) + ", not " +
                    std::string(TypeName(wanted)) + "; it is removed and reads as its default");
         mistyped.push_back(key);
     }
