@@ -2,10 +2,12 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: setup build build-asan build-bench play test test-fast test-asan bench campaign screenshots clean
+.PHONY: setup build build-asan build-bench build-fuzz play test test-fast test-asan fuzz bench campaign screenshots clean
 
 setup:
 	@bash scripts/setup.sh
@@ -19,12 +21,23 @@ build-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DHOLDOUT_SANITIZE=ON -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The fuzz targets of tests/fuzz (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer),
+# in a build folder of their own that builds nothing else.
+build-fuzz: setup
+	@cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DHOLDOUT_FUZZ=ON -DHOLDOUT_SANITIZE=ON -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF -DHOLDOUT_WERROR=OFF -DHOLDOUT_BUILD_TESTS=OFF -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target holdout_fuzz
+
+# Each fuzz target for FUZZ_SECONDS, as many at once as there are cores; make fuzz FUZZ_SECONDS=300.
+fuzz: build-fuzz
+	@bash scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
 # The game against a payment sandbox of its own (scripts/play.sh); make play ARGS="--scene 1".
 play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
 
-# The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer.
-test: test-fast test-asan
+# The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz targets.
+test: test-fast test-asan fuzz
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -50,4 +63,4 @@ screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -96,7 +96,9 @@ nlohmann::ordered_json MakeDump() {
 std::string WriteDump(const std::string& path) {
     std::ofstream file(path, std::ios::trunc);
     if (!file) return "cannot write dump '" + path + "'";
-    file << MakeDump().dump(2) << "\n";
+    // Log lines and labels may carry bytes that are not UTF-8 (a file name, a server's text): they
+    // are replaced, so that one bad byte never costs the whole dump.
+    file << MakeDump().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return file ? "" : "writing dump '" + path + "' failed";
 }
 

@@ -162,7 +162,8 @@ int PrintProfile(const LaunchOptions& options) {
     if (!std::filesystem::exists(*options.profilePath)) return Fail("no profile at '" + *options.profilePath + "'");
     std::unique_ptr<ProfileDatabase> profile = OpenProfile(options);
     if (!profile) return Fail("cannot open the profile");
-    std::printf("%s\n", ProfileToJson(*profile).dump(2).c_str());
+    // The profile loads only valid UTF-8; should a byte slip through, it is replaced, never thrown on.
+    std::printf("%s\n", ProfileToJson(*profile).dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     return 0;
 }
 
@@ -181,6 +182,7 @@ int RunGame(const LaunchOptions& options) {
     std::unique_ptr<ProfileDatabase> profile = OpenProfile(options);  // outlives the engine's last save
     if (!profile) return Fail("cannot open the profile");
     ProfileStore::Install(*profile);
+    DropMistypedValues();
     if (std::string error = ApplyAssignments(options); !error.empty()) return Fail(error);
 
     Engine engine;

@@ -1,18 +1,28 @@
 #include "app/LaunchOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace holdout {
 namespace {
 
+// A whole number that fits T, or a finite decimal: from_chars also reads "nan" and "inf".
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc{} && ptr == end;
+    T value{};
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
+
+constexpr double kMostFrames = 1e18;
 
 struct Flag {
     bool takesValue;
@@ -83,6 +93,8 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.printProfile) return o.profilePath ? "" : "--print-profile needs --profile FILE";
     if (o.headless && !o.seconds && !o.frames) return "--headless needs --seconds S or --frames N";
     if (o.seconds && o.frames) return "give --seconds or --frames, not both";
+    // The frame count of a headless run is seconds / dt; it must fit a frame counter.
+    if (o.seconds && *o.seconds / o.dt > kMostFrames) return "--seconds over --dt makes more frames than a run can count";
     if (o.screenshotPath && o.headless) return "--screenshot needs a window; leave out --headless";
     if (o.paced && !o.headless) return "--paced is for --headless runs; a window keeps to the clock anyway";
     return "";

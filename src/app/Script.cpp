@@ -1,9 +1,12 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/core/Time.h"
 
 namespace holdout {
 namespace {
@@ -18,24 +21,28 @@ const std::map<std::string, int>& Verbs() {
     return verbs;
 }
 
+// A plain finite decimal: from_chars also reads "nan" and "inf", which no time or scale may be.
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size() || text.empty() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 bool ParseTime(std::string token, ScriptAction& action) {
     if (!token.empty() && token.back() == 'g') {
         action.gameTime = true;
         token.pop_back();
     }
-    const char* end = token.data() + token.size();
-    auto [ptr, ec] = std::from_chars(token.data(), end, action.at);
-    return ec == std::errc{} && ptr == end && !token.empty() && action.at >= 0;
+    std::optional<double> at = ParseNumber(token);
+    if (!at || *at < 0) return false;
+    action.at = *at;
+    return true;
 }
 
 std::string CheckArgs(const ScriptAction& a) {
     if (a.verb == "key" && a.args[0] != "back") return "key takes 'back', got '" + a.args[0] + "'";
-    if (a.verb == "speed") {
-        double scale = 0;
-        const std::string& s = a.args[0];
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), scale);
-        if (ec != std::errc{} || ptr != s.data() + s.size() || scale < 0) return "speed takes a time scale, got '" + s + "'";
-    }
+    if (a.verb == "speed" && !ParseTimeScale(a.args[0])) return "speed takes a time scale, got '" + a.args[0] + "'";
     return "";
 }
 
@@ -72,6 +79,12 @@ std::string ParseLine(const std::string& line, ScriptAction& action) {
 }
 
 }  // namespace
+
+std::optional<double> ParseTimeScale(std::string_view text) {
+    std::optional<double> scale = ParseNumber(text);
+    if (!scale || *scale < 0 || *scale > Clock::kMaxTimeScale) return std::nullopt;
+    return scale;
+}
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     ScriptParse result;

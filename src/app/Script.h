@@ -4,12 +4,14 @@
 //
 //   click NAME          down NAME        up NAME          drag FROM TO
 //   key back            type NAME TEXT   dump FILE        screenshot FILE
-//   speed N             (N is the time scale: 0, 1 or 2)
+//   speed N             (N is the time scale: 0 pauses, 1 normal, 2 double; at most 100)
 //   page SCRIPT         (runs the rest of the line as JavaScript in the open payment page)
 //
 // NAME is an object name or a path suffix ("No_Main/Info"); the first active match wins.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace holdout {
@@ -28,6 +30,8 @@ struct ScriptParse {
 };
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+// The N of "speed N": a finite number from 0 to the clock's largest scale.
+std::optional<double> ParseTimeScale(std::string_view text);
 ScriptParse LoadScript(const std::string& path);
 
 }  // namespace holdout

@@ -38,7 +38,7 @@ std::string ScriptRunner::Run(const ScriptAction& a) {
     if (v == "screenshot") return host_.Screenshot(a.args[0]);
     if (v == "page") return host_.Page(a.args[0]);
     if (v == "speed") {
-        Engine::Current().clock().SetTimeScale(std::stod(a.args[0]));
+        Engine::Current().clock().SetTimeScale(ParseTimeScale(a.args[0]).value_or(1));  // checked when parsed
         return "";
     }
     GameObject* target = nullptr;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,25 +28,32 @@ std::optional<int> Int(FieldReader& f, const json& v, const std::string& field, 
         f.Fail(field, "must be a whole number");
         return std::nullopt;
     }
-    long long n = v.get<long long>();
-    if (n < min || n > max) {
+    std::optional<int> n = DataInt(v);
+    if (!n || *n < min || *n > max) {
         f.Fail(field, "must be between " + std::to_string(min) + " and " + std::to_string(max));
         return std::nullopt;
     }
-    return static_cast<int>(n);
+    return n;
 }
 
-std::optional<float> Positive(FieldReader& f, const json& v, const std::string& field) {
+// A number a float holds: 1e39 would become infinity and stall whatever waits on it.
+std::optional<float> Number(FieldReader& f, const json& v, const std::string& field) {
     if (!v.is_number()) {
         f.Fail(field, "must be a number");
         return std::nullopt;
     }
-    double d = v.get<double>();
-    if (!(d > 0)) {
+    std::optional<float> d = DataFloat(v);
+    if (!d) f.Fail(field, "must be a number from -3.4e38 to 3.4e38");
+    return d;
+}
+
+std::optional<float> Positive(FieldReader& f, const json& v, const std::string& field) {
+    std::optional<float> d = Number(f, v, field);
+    if (d && !(*d > 0)) {
         f.Fail(field, "must be greater than 0");
         return std::nullopt;
     }
-    return static_cast<float>(d);
+    return d;
 }
 
 std::optional<Waypoint> Point(FieldReader& f, const json& v, const std::string& field) {
@@ -53,11 +63,18 @@ std::optional<Waypoint> Point(FieldReader& f, const json& v, const std::string& 
         f.Fail(field, "must be [x, y] or [x, y, z]");
         return std::nullopt;
     }
-    return Waypoint{{v[0].get<float>(), v[1].get<float>()}, v.size() == 3 ? v[2].get<float>() : 0.0f};
+    float xyz[3] = {};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (std::optional<float> d = Number(f, v[i], field + "[" + std::to_string(i) + "]"))
+            xyz[i] = *d;
+        else
+            return std::nullopt;
+    return Waypoint{{xyz[0], xyz[1]}, xyz[2]};
 }
 
-// The list `key` with at least `minSize` entries.
-const json* List(FieldReader& f, std::string_view key, std::size_t minSize) {
+// The list `key` with at least `minSize` entries and at most `maxSize`.
+const json* List(FieldReader& f, std::string_view key, std::size_t minSize,
+                 std::size_t maxSize = std::numeric_limits<std::size_t>::max()) {
     const json* a = f.Take(key);
     if (!a) {
         f.Fail(key, "missing");
@@ -65,6 +82,9 @@ const json* List(FieldReader& f, std::string_view key, std::size_t minSize) {
         f.Fail(key, "must be a list");
     } else if (a->size() < minSize) {
         f.Fail(key, "needs at least " + std::to_string(minSize) + " entr" + (minSize == 1 ? "y" : "ies"));
+    } else if (a->size() > maxSize) {
+        f.Fail(key, "has " + std::to_string(a->size()) + " entries, more than the " + std::to_string(maxSize) +
+                        " a level may hold");
     } else {
         return a;
     }
@@ -86,7 +106,7 @@ void ReadPaths(FieldReader& f, LevelData& level) {
     for (int p = 0; p < LevelData::kMaxPaths; ++p) {
         std::string key = PathKey(p);
         if (p > 0 && !f.Has(key)) break;
-        const json* a = List(f, key, 2);
+        const json* a = List(f, key, 2, LevelData::kMaxWaypoints);
         if (!a) break;
         std::vector<Waypoint> path;
         for (std::size_t i = 0; i < a->size(); ++i)
@@ -125,12 +145,12 @@ void ReadSlot(FieldReader& w, std::size_t s, std::size_t paths, WaveData& wave) 
 
 WaveData ReadWave(FieldReader& w, std::size_t paths) {
     WaveData wave;
-    const json* templates = List(w, "enemyTemplate", 1);
+    const json* templates = List(w, "enemyTemplate", 1, LevelData::kMaxWaveSlots);
     if (!templates) return wave;
     std::size_t n = templates->size();
     bool slotsAgree = true;
     for (const char* key : {"spawnInterval", "maxEnemies", "numberWave"}) {
-        const json* list = List(w, key, 1);
+        const json* list = List(w, key, 1, LevelData::kMaxWaveSlots);
         if (list && list->size() != n) w.Fail(key, "needs one entry per slot (" + std::to_string(n) + ")");
         slotsAgree = slotsAgree && list && list->size() == n;
     }
@@ -140,7 +160,7 @@ WaveData ReadWave(FieldReader& w, std::size_t paths) {
 }
 
 void ReadWaves(FieldReader& f, LevelData& level) {
-    if (!List(f, "waves", 1)) return;
+    if (!List(f, "waves", 1, LevelData::kMaxWaves)) return;
     f.ReadRecords("waves", [&level](FieldReader& w) { level.waves.push_back(ReadWave(w, level.paths.size())); });
 }
 
@@ -157,6 +177,21 @@ void ReadTheme(FieldReader& f, LevelData& level) {
     f.Fail("theme", "must be one of " + names);
 }
 
+// Tower slots; one place holds one slot (copies of a slot would only pile up towers and their
+// contacts, at a cost that grows with the square of their number).
+void ReadSlots(FieldReader& f, LevelData& level) {
+    const json* slots = List(f, "slots", 1, LevelData::kMaxSlots);
+    if (!slots) return;
+    std::map<std::pair<float, float>, std::size_t> seen;
+    for (std::size_t i = 0; i < slots->size(); ++i) {
+        std::optional<Waypoint> slot = Point(f, (*slots)[i], At("slots", i));
+        if (!slot) continue;
+        auto [first, fresh] = seen.emplace(std::pair(slot->position.x, slot->position.y), i);
+        if (!fresh) f.Fail(At("slots", i), "is the same place as slots[" + std::to_string(first->second) + "]");
+        level.slots.push_back(slot->position);
+    }
+}
+
 LevelData ReadLevel(FieldReader& f) {
     LevelData level;
     if (const json* number = f.Take("scenesValue"))
@@ -166,9 +201,7 @@ LevelData ReadLevel(FieldReader& f) {
     level.MONEYLevel = PerGrade(f, "MONEYLevel");
     level.HeathLevel = PerGrade(f, "HeathLevel");
     ReadPaths(f, level);
-    if (const json* slots = List(f, "slots", 1))
-        for (std::size_t i = 0; i < slots->size(); ++i)
-            if (std::optional<Waypoint> slot = Point(f, (*slots)[i], At("slots", i))) level.slots.push_back(slot->position);
+    ReadSlots(f, level);
     ReadWaves(f, level);
     if (const json* between = f.Take("timeBetweenWaves"))
         level.timeBetweenWaves = Int(f, *between, "timeBetweenWaves", 1, 600).value_or(level.timeBetweenWaves);

@@ -3,6 +3,7 @@
 // scene loads. A bad file is refused with a message naming the file and the field.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ struct WaveData {
 
 struct LevelData {
     static constexpr int kMaxPaths = 5;
+    // Far above any level's needs (the shipped ones use at most 12 slots, 12 waves, 3 slots a
+    // wave and 8 waypoints a path); a file beyond them is refused rather than loaded slowly.
+    static constexpr std::size_t kMaxSlots = 200;
+    static constexpr std::size_t kMaxWaves = 200;
+    static constexpr std::size_t kMaxWaveSlots = 50;
+    static constexpr std::size_t kMaxWaypoints = 500;
 
     int scenesValue = 0;                // level number, 1 to 20
     std::array<int, 3> MONEYLevel{};    // starting money per grade (Easy, Medium, Hard)

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
+#include "platform/store/SqliteDb.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -92,6 +95,26 @@ TEST_F(CommandLine, FailuresExitNonZeroWithAClearMessage) {
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+// Bytes that are not UTF-8, from the command line or in a file written around the game, once made
+// --dump and --print-profile abort on every later run.
+TEST_F(CommandLine, TextThatIsNotUtf8NeverBreaksAPrintout) {
+    ProcessResult set = Holdout("--headless --profile " + Path("p.db") + " --frames 1 --set \"Bought=1$(printf '\\303')\"");
+    EXPECT_EQ(set.exitCode, 1) << set.output;
+    EXPECT_NE(set.output.find("profile key 'Bought' takes a text in UTF-8"), std::string::npos) << set.output;
+    {
+        holdout::SqliteDb db;
+        ASSERT_EQ(db.Open(Path("p.db"), SQLITE_OPEN_READWRITE), SQLITE_OK);
+        ASSERT_EQ(db.Exec("INSERT OR REPLACE INTO profile VALUES ('NumberGun', CAST(X'3161FF' AS TEXT))"), SQLITE_OK) << db.error();
+    }
+    ProcessResult print = Holdout("--profile " + Path("p.db") + " --print-profile");
+    ASSERT_EQ(print.exitCode, 0) << print.output;
+    EXPECT_NE(print.output.find("key 'NumberGun' holds a text that is not valid UTF-8"), std::string::npos) << print.output;
+    ProcessResult dump = Holdout("--headless --profile " + Path("p.db") + " --frames 2 --dump " + Path("d.json"));
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    nlohmann::json parsed = nlohmann::json::parse(std::ifstream(Path("d.json")));
+    EXPECT_TRUE(parsed["profile"].is_object());
 }
 
 }  // namespace

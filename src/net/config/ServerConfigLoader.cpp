@@ -44,11 +44,10 @@ std::optional<bool> ParseBool(std::string text) {
 }
 
 // "" or the first problem of the file; no problem quotes a value, as the file holds the secrets.
-std::string ReadFile(const std::string& path, ServerConfig& config) {
-    std::vector<DataError> errors;
-    std::optional<std::string> text = ReadDataFile(path, errors);
-    if (std::shared_ptr<const nlohmann::json> document = text ? ParseDataObject(*text, path, errors, false) : nullptr) {
-        FieldReader fields(*document, path, "", errors);
+std::string ReadSettings(const std::optional<std::string>& text, const std::string& file, std::vector<DataError>& errors,
+                         ServerConfig& config) {
+    if (std::shared_ptr<const nlohmann::json> document = text ? ParseDataObject(*text, file, errors, false) : nullptr) {
+        FieldReader fields(*document, file, "", errors);
         fields.HideValues();
         for (const Field& field : kFields)
             std::visit([&](auto member) { fields.Read(field.name, config.*member); }, field.member);
@@ -99,8 +98,20 @@ std::string ServerConfigLoader::ApplyEnvironment(ServerConfig& config) const {
 }
 
 ServerConfigResult ServerConfigLoader::Load(const std::string& path) const {
+    std::vector<DataError> errors;
+    std::optional<std::string> text = ReadDataFile(path, errors);
+    return FromText(text, path, errors);
+}
+
+ServerConfigResult ServerConfigLoader::LoadText(const std::string& text, const std::string& file) const {
+    std::vector<DataError> errors;
+    return FromText(text, file, errors);
+}
+
+ServerConfigResult ServerConfigLoader::FromText(const std::optional<std::string>& text, const std::string& file,
+                                                std::vector<DataError>& errors) const {
     ServerConfig config;
-    std::string error = ReadFile(path, config);
+    std::string error = ReadSettings(text, file, errors, config);
     if (error.empty()) error = ApplyEnvironment(config);
     if (error.empty()) error = Validate(config);
     if (!error.empty()) return {std::nullopt, "server configuration refused: " + error};

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/config/ServerConfig.h"
+#include "platform/templates/DataError.h"
 
 namespace holdout {
 
@@ -28,6 +30,8 @@ public:
     // The file named by --config, else by HOLDOUT_CONFIG, else the checked-in development file.
     std::string ResolvePath(const std::optional<std::string>& configFlag) const;
     ServerConfigResult Load(const std::string& path) const;
+    // As Load, for settings already read: `file` names them in messages.
+    ServerConfigResult LoadText(const std::string& text, const std::string& file) const;
 
     // "" when the configuration may be used, otherwise the reason.
     static std::string Validate(const ServerConfig& config);
@@ -35,6 +39,8 @@ public:
     static std::string EnvironmentName(const std::string& field);
 
 private:
+    ServerConfigResult FromText(const std::optional<std::string>& text, const std::string& file,
+                                std::vector<DataError>& errors) const;
     std::string ApplyEnvironment(ServerConfig& config) const;
 
     EnvLookup env_;

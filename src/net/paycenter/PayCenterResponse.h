@@ -14,6 +14,9 @@ namespace holdout {
 class PayCenterResponse {
 public:
     struct Error {
+        // Declared, so that clang sees a default constructor before the enclosing class is complete.
+        Error() {}
+
         int error_code = 0;
         std::optional<std::string> error_msg;
 

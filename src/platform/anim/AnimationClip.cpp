@@ -23,7 +23,9 @@ AnimationClip AnimationClip::Read(FieldReader& fields) {
     clip.length = lastMoment;
     if (fields.Read("length", clip.length) && clip.length < lastMoment)
         fields.Fail("length", "is shorter than the clip's last key or event");
-    if (clip.loop && clip.length <= 0) fields.Fail("loop", "a looping clip needs a length above 0");
+    // Each frame replays the loop once per length that passed: a near-zero length would spin for ever.
+    if (clip.loop && !(clip.length >= kMinLoopLength))
+        fields.Fail("loop", "a looping clip needs a length above 0, at least 0.01 s");
     return clip;
 }
 

@@ -13,6 +13,8 @@ namespace holdout {
 class FieldReader;
 
 struct AnimationClip {
+    static constexpr float kMinLoopLength = 0.01f;  // seconds
+
     struct Marker {
         float time = 0;
         std::string name;  // the animator calls the handlers registered under this name

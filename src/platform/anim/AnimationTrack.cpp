@@ -58,7 +58,9 @@ void ReadKey(FieldReader& key, Channel channel, std::vector<Keyframe>& keys) {
 
 Vec2 AnimationTrack::Sample(float time) const {
     if (keys.empty()) return {};
-    if (time <= keys.front().time) return keys.front().value;
+    // Written so that NaN lands here: it must never reach the search below, which would then
+    // step past the last key.
+    if (!(time > keys.front().time)) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);

@@ -1,18 +1,21 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 
 namespace holdout {
 
 void Clock::Advance(double realSeconds) {
-    unscaledDelta_ = std::clamp(realSeconds, 0.0, maxDelta_);
+    unscaledDelta_ = std::isnan(realSeconds) ? 0 : std::clamp(realSeconds, 0.0, maxDelta_);
     realtime_ += unscaledDelta_;
     deltaTime_ = unscaledDelta_ * timeScale_;
     time_ += deltaTime_;
     ++frame_;
 }
+
+void Clock::SetTimeScale(double scale) { timeScale_ = std::isnan(scale) ? 0 : std::clamp(scale, 0.0, kMaxTimeScale); }
 
 namespace {
 Clock& clock() { return Engine::Current().clock(); }

@@ -7,13 +7,16 @@ namespace holdout {
 
 class Clock {
 public:
-    // Starts a new frame that lasted `realSeconds`.
+    // Starts a new frame that lasted `realSeconds` (clamped to 0 to maxDeltaTime; NaN counts as 0).
     void Advance(double realSeconds);
 
     double time() const { return time_; }
     double deltaTime() const { return deltaTime_; }
     double timeScale() const { return timeScale_; }
-    void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Far above any speed the game offers; a larger scale would only teleport what moves.
+    static constexpr double kMaxTimeScale = 100;
+    // Clamped to 0 to kMaxTimeScale; NaN pauses, as nothing may ever advance by NaN.
+    void SetTimeScale(double scale);
     double realtimeSinceStartup() const { return realtime_; }
     double unscaledDeltaTime() const { return unscaledDelta_; }
     long long frameCount() const { return frame_; }

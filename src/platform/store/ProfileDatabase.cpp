@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8Check.h"
 #include "platform/store/ProfileQuarantine.h"
 #include "platform/store/ProfileSchema.h"
 #include "platform/store/ProfileStore.h"
@@ -39,11 +42,31 @@ void BindValue(SqliteStatement& statement, int index, const ProfileValue& value)
     if (const auto* s = std::get_if<std::string>(&value)) statement.Bind(index, std::string_view(*s));
 }
 
-ProfileValue ColumnValue(const SqliteStatement& row, int column) {
+// The value in `column` as the profile holds it, or nothing and `problem` set: a file that
+// another program wrote (or that ignored the table's CHECKs) may hold what no key can carry.
+std::optional<ProfileValue> ColumnValue(const SqliteStatement& row, int column, std::string& problem) {
     switch (row.ColumnType(column)) {
-        case SQLITE_INTEGER: return static_cast<std::int32_t>(row.ColumnInt(column));
-        case SQLITE_FLOAT: return static_cast<float>(row.ColumnDouble(column));
-        default: return row.ColumnText(column);
+        case SQLITE_INTEGER: {
+            std::int64_t n = row.ColumnInt(column);
+            if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(n);
+            problem = "the integer " + std::to_string(n) + ", beyond 32 bits";
+            return std::nullopt;
+        }
+        case SQLITE_FLOAT: {
+            double d = row.ColumnDouble(column);
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+            problem = "a real number beyond a float's range";
+            return std::nullopt;
+        }
+        case SQLITE_TEXT: {
+            std::string text = row.ColumnText(column);
+            if (IsValidUtf8(text)) return text;
+            problem = "a text that is not valid UTF-8";
+            return std::nullopt;
+        }
+        case SQLITE_BLOB: problem = "a blob"; return std::nullopt;
+        default: problem = "no value"; return std::nullopt;
     }
 }
 
@@ -120,8 +143,22 @@ bool ProfileDatabase::Configure() {
 bool ProfileDatabase::Load() {
     SqliteStatement rows(db_, "SELECT key, value FROM profile");
     int rc = SQLITE_ROW;
-    while ((rc = rows.Step()) == SQLITE_ROW) values_.insert_or_assign(rows.ColumnText(0), ColumnValue(rows, 1));
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        std::string key = rows.ColumnText(0);
+        std::string problem;
+        if (rows.ColumnType(0) != SQLITE_TEXT || !IsValidUtf8(key)) {
+            Report("a key '" + ValidUtf8(key) + "' that is not valid UTF-8 text; its value is left out");
+        } else if (std::optional<ProfileValue> value = ColumnValue(rows, 1, problem)) {
+            values_.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            Report("key '" + key + "' holds " + problem + "; it reads as the key's default");
+        }
+    }
     return rc == SQLITE_DONE || Fail("could not be loaded");
+}
+
+void ProfileDatabase::Report(std::string_view problem) const {
+    Log::Error("profile " + DisplayName(file_) + ": " + std::string(problem));
 }
 
 bool ProfileDatabase::Fail(std::string_view what) {
@@ -165,9 +202,19 @@ void ProfileDatabase::WriteFloat(std::string_view key, float value) {
     Write(key, value);
 }
 
-void ProfileDatabase::WriteString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void ProfileDatabase::WriteString(std::string_view key, std::string_view value) {
+    if (!IsValidUtf8(value)) {
+        Report("key '" + ValidUtf8(key) + "': a text that is not valid UTF-8 cannot be stored; kept the old value");
+        return;
+    }
+    Write(key, std::string(value));
+}
 
 void ProfileDatabase::Write(std::string_view key, ProfileValue value) {
+    if (!IsValidUtf8(key)) {
+        Report("a key '" + ValidUtf8(key) + "' that is not valid UTF-8 cannot be stored");
+        return;
+    }
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));

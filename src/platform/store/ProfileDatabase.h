@@ -2,7 +2,9 @@
 // One open profile: every value held in memory, so writes are visible to reads at once, and a
 // SQLite file in WAL mode underneath that `Flush` brings up to date in one transaction. A crash
 // loses at most the writes since the last successful `Flush`, and never leaves a half-saved file.
-// A key carries one type; reading it as another type yields the reader's default.
+// A key carries one type; reading it as another type yields the reader's default. A row the
+// profile cannot hold (a blob, an integer beyond 32 bits, text that is not UTF-8) is reported
+// when the file is opened and left out, so its key reads as the default.
 // The profile's purchase journal lives in the same file; its outcome marks are saved by `Flush`
 // in the same transaction as the values.
 
@@ -40,6 +42,7 @@ public:
     void WriteInt(std::string_view key, std::int32_t value);
     // A NaN or infinite value cannot be stored; it is refused with an error in the log.
     void WriteFloat(std::string_view key, float value);
+    // Nor can a text (or a key) that is not valid UTF-8: every printout of the profile must stay readable.
     void WriteString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
@@ -72,6 +75,8 @@ private:
     const T* Find(std::string_view key) const;
     bool SaveChanges();
     bool Fail(std::string_view what);
+    // Logs a problem with a value, naming the profile.
+    void Report(std::string_view problem) const;
 
     std::filesystem::path file_;
     SqliteDb db_;

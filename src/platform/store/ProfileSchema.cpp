@@ -48,12 +48,12 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-bool HasTable(SqliteDb& db, std::string_view table, std::string_view columnNames) {
-    SqliteStatement columns(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-    columns.Bind(1, table);
-    std::string names;
-    while (columns.Step() == SQLITE_ROW) names += columns.ColumnText(0) + ",";
-    return names == columnNames;
+// True when `table` is exactly as this build creates it: a table with the right columns but
+// without the CHECKs (untyped, or hand-made) would let any value in, so it counts as altered.
+bool HasTable(SqliteDb& db, std::string_view table, std::string_view definition) {
+    SqliteStatement sql(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    sql.Bind(1, table);
+    return sql.Step() == SQLITE_ROW && sql.ColumnText(0) == definition;
 }
 
 ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables) {
@@ -66,8 +66,8 @@ ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables)
         return {ProfileVerdict::NotProfile, "profile format " + std::to_string(version) +
                                                 " is not one this build reads (1 to " +
                                                 std::to_string(ProfileSchema::kVersion) + ")"};
-    if (!HasTable(db, "profile", "key,value,")) return {ProfileVerdict::Corrupt, "the profile table is missing or altered"};
-    if (version >= 2 && !HasTable(db, "purchase_journal", "order_id,order_no,product_id,path,state,created_at,"))
+    if (!HasTable(db, "profile", kCreateTable)) return {ProfileVerdict::Corrupt, "the profile table is missing or altered"};
+    if (version >= 2 && !HasTable(db, "purchase_journal", kCreateJournal))
         return {ProfileVerdict::Corrupt, "the purchase journal table is missing or altered"};
     return {ProfileVerdict::Profile, "", static_cast<int>(version)};
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Reading data files (templates, animations, levels, the server settings): the text of a file and its JSON, with any
-// problem recorded as a DataError naming the file.
+// problem recorded as a DataError naming the file. Nothing here throws: a file too large, nested
+// too deep or not JSON is a recorded problem like any other.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,11 @@
 #include "platform/templates/DataError.h"
 
 namespace holdout {
+
+// The largest data file shipped is about 30 KB and nests 8 deep; these leave room for far larger
+// content while a hostile file costs no more than a moment and some megabytes.
+constexpr std::size_t kMaxDataFileBytes = 1024 * 1024;
+constexpr int kMaxDataDepth = 64;
 
 // A path that data names ("sounds/click.wav", "Gate") must stay inside the asset folder: no
 // leading slash, no "..", no backslash.

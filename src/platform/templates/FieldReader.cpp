@@ -1,27 +1,43 @@
 #include "platform/templates/FieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Utf8Check.h"
+
 namespace holdout {
-namespace {
 
 using nlohmann::json;
+
+std::optional<int> DataInt(const json& v) {
+    using Limits = std::numeric_limits<int>;
+    if (v.is_number_unsigned()) {
+        auto n = v.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(Limits::max())) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    auto n = v.get<std::int64_t>();
+    if (n < Limits::min() || n > Limits::max()) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<float> DataFloat(const json& v) {
+    if (!v.is_number()) return std::nullopt;
+    auto d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+namespace {
 
 std::optional<bool> AsBool(const json& v) {
     if (!v.is_boolean()) return std::nullopt;
     return v.get<bool>();
-}
-
-std::optional<int> AsInt(const json& v) {
-    if (!v.is_number_integer()) return std::nullopt;
-    return v.get<int>();
-}
-
-std::optional<float> AsFloat(const json& v) {
-    if (!v.is_number()) return std::nullopt;
-    return v.get<float>();
 }
 
 std::optional<std::string> AsString(const json& v) {
@@ -30,8 +46,11 @@ std::optional<std::string> AsString(const json& v) {
 }
 
 std::optional<Vec2> AsVec2(const json& v) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
-    return Vec2{v[0].get<float>(), v[1].get<float>()};
+    if (!v.is_array() || v.size() != 2) return std::nullopt;
+    std::optional<float> x = DataFloat(v[0]);
+    std::optional<float> y = DataFloat(v[1]);
+    if (!x || !y) return std::nullopt;
+    return Vec2{*x, *y};
 }
 
 template <class Element>
@@ -49,13 +68,27 @@ auto AsList(Element element) {
     };
 }
 
+// What a number member needs when the one found does not fit: "from ... to ...", else "".
+constexpr const char* kIntRange = " from -2147483648 to 2147483647";
+constexpr const char* kFloatRange = " from -3.4e38 to 3.4e38";
+
+bool HoldsNumber(const json& v) {
+    if (v.is_number()) return true;
+    if (!v.is_array()) return false;
+    for (const json& e : v)
+        if (e.is_number()) return true;
+    return false;
+}
+
+// The value as a problem quotes it: cut short, never inside a character, and never walking a
+// large list or object just to throw most of it away.
 std::string Shown(const json& v) {
+    constexpr std::size_t kShown = 40;
+    if (v.is_array() && v.size() > kShown) return "a list of " + std::to_string(v.size());
+    if (v.is_object() && v.size() > kShown) return "an object of " + std::to_string(v.size()) + " members";
     std::string text = v.dump();
-    if (text.size() > 40) {
-        text.resize(37);
-        text += "...";
-    }
-    return text;
+    if (text.size() <= kShown) return text;
+    return std::string(Utf8Prefix(text, kShown - 3)) + "...";
 }
 
 }  // namespace
@@ -86,12 +119,14 @@ const json* FieldReader::Member(std::string_view key) {
 }
 
 template <class T, class Convert>
-bool FieldReader::ReadWith(std::string_view key, T& out, Convert convert, const char* expected) {
+bool FieldReader::ReadWith(std::string_view key, T& out, Convert convert, const char* expected, const char* range) {
     const json* v = Member(key);
     if (!v) return false;
     std::optional<T> value = convert(*v);
     if (!value) {
-        Fail(key, std::string("must be ") + expected + Found(*v));
+        // A number of the right kind failed because it does not fit: say what does.
+        std::string why = std::string("must be ") + expected + (range && HoldsNumber(*v) ? range : "");
+        Fail(key, why + Found(*v));
         return false;
     }
     out = std::move(*value);
@@ -99,15 +134,15 @@ bool FieldReader::ReadWith(std::string_view key, T& out, Convert convert, const 
 }
 
 bool FieldReader::Read(std::string_view key, bool& out) { return ReadWith(key, out, AsBool, "true or false"); }
-bool FieldReader::Read(std::string_view key, int& out) { return ReadWith(key, out, AsInt, "a whole number"); }
-bool FieldReader::Read(std::string_view key, float& out) { return ReadWith(key, out, AsFloat, "a number"); }
+bool FieldReader::Read(std::string_view key, int& out) { return ReadWith(key, out, DataInt, "a whole number", kIntRange); }
+bool FieldReader::Read(std::string_view key, float& out) { return ReadWith(key, out, DataFloat, "a number", kFloatRange); }
 bool FieldReader::Read(std::string_view key, std::string& out) { return ReadWith(key, out, AsString, "a text"); }
-bool FieldReader::Read(std::string_view key, Vec2& out) { return ReadWith(key, out, AsVec2, "[x, y]"); }
+bool FieldReader::Read(std::string_view key, Vec2& out) { return ReadWith(key, out, AsVec2, "[x, y]", kFloatRange); }
 bool FieldReader::Read(std::string_view key, std::vector<int>& out) {
-    return ReadWith(key, out, AsList(AsInt), "a list of whole numbers");
+    return ReadWith(key, out, AsList(DataInt), "a list of whole numbers", kIntRange);
 }
 bool FieldReader::Read(std::string_view key, std::vector<float>& out) {
-    return ReadWith(key, out, AsList(AsFloat), "a list of numbers");
+    return ReadWith(key, out, AsList(DataFloat), "a list of numbers", kFloatRange);
 }
 bool FieldReader::Read(std::string_view key, std::vector<std::string>& out) {
     return ReadWith(key, out, AsList(AsString), "a list of texts");

@@ -1,11 +1,13 @@
 #pragma once
 // Reads the members of one JSON object into typed values and records every problem with the
 // file and the field's full path. A member that is absent leaves the value as it was; a member
-// of the wrong type is an error and also leaves it. Members nobody asked for are reported by
-// RejectUnread(), so a misspelt field name does not pass silently. Every data file the game
-// reads (templates, animations, levels, the server settings) goes through it.
+// of the wrong type, or a number that does not fit the value, is an error and also leaves it.
+// Members nobody asked for are reported by RejectUnread(), so a misspelt field name does not
+// pass silently. Every data file the game reads (templates, animations, levels, the server
+// settings) goes through it.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +19,12 @@
 #include "platform/templates/DataError.h"
 
 namespace holdout {
+
+// A JSON number as the type data holds it, or nothing when it does not fit: a whole number
+// within int (4294967297 must not read as 1), a number within float's finite range (1e39 must
+// not become infinity).
+std::optional<int> DataInt(const nlohmann::json& v);
+std::optional<float> DataFloat(const nlohmann::json& v);
 
 class FieldReader {
 public:
@@ -74,7 +82,7 @@ private:
     // ", not <value>" for a problem's text, unless values are hidden.
     std::string Found(const nlohmann::json& v) const;
     template <class T, class Convert>
-    bool ReadWith(std::string_view key, T& out, Convert convert, const char* expected);
+    bool ReadWith(std::string_view key, T& out, Convert convert, const char* expected, const char* range = nullptr);
 
     const nlohmann::json& object_;
     std::string file_;
