@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "payment/PaymentFixture.h"
 #include "paysandbox/sandbox/HelperScript.h"
 #include "platform/crypto/Base64.h"
@@ -96,7 +98,10 @@ TEST_F(RealPage, ThePlayerPaysInTheWindowAndTheOrderIsCommittedOnce) {
 
     EXPECT_EQ(Evaluate("document.getElementById('Pay').click(); 1").substr(0, 2), "0:");
     ASSERT_TRUE(Until([&] { return landed.find("/checkout/return") != std::string::npos; }));
-    EXPECT_EQ(page().buyStatus, 0) << "end detection waits for the next tick";
+    // End detection reads the address at the timer's next one-second tick.
+    auto landedAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Until([&] { return page().buyStatus > 0; }, 5));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - landedAt).count(), 1.5);
     ASSERT_TRUE(Until([&] { return !succeeded.empty(); }, 5));
     StepFor(1.5);
     EXPECT_EQ(succeeded, std::vector<std::string>{"12000COINS"});
