@@ -2,10 +2,12 @@
 
 #include "common/HelperFuncs.h"
 #include "payment/DepositInfoUI.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/device/AppFocus.h"
+#include "platform/input/EventSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -90,7 +92,16 @@ void CreditCardUI::MakeFields(Transform& content) {
 void CreditCardUI::WireButtons() {
     OnClick(*this, btn_confirm, "btn_confirm", [this] { OnConfirm(); });
     OnClick(*this, closeBtn, "closeBtn", [this] { OnCloseBtn(); });
-    if (if_cardcvc) OnClick(*this, Part<Button>(if_cardcvc->transform(), "Title/HelpBtn"), "HelpBtn", [this] { ShowFloatCVC(); });
+    if (if_cardcvc) {
+        Ref<Button> help = Part<Button>(if_cardcvc->transform(), "Title/HelpBtn");
+        OnClick(*this, help, "HelpBtn", [this] { ShowFloatCVC(); });
+        // The press would also focus the CVC field the button sits in, and scroll the form away
+        // from under it for the keyboard: the help is not typing.
+        if (Button* button = help.Get())
+            button->onPointerDown.Add([](const PointerEventData&) {
+                if (auto* events = Engine::Current().GetSystem<EventSystem>()) events->SetSelected(nullptr);
+            }, Ref<CreditCardUI>(this));
+    }
     if (GameObject* catcher = gob_ClickCVC.Get())
         OnClick(*this, catcher->GetComponent<Button>(), "ClickCVC", [this] { HideFloatCVC(); });
 }

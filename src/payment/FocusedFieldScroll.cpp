@@ -49,7 +49,8 @@ void FocusedFieldScroll::GrowBy(RectTransform& content, float inset) {
 }
 
 // Pixels the content must move up (positive) or down for the field to stand between the
-// keyboard's top edge and the view's top edge; a field taller than that gap shows its top.
+// keyboard's top edge and the view's top edge; a field taller than that gap shows its top. The
+// content never comes down past its own top.
 float FocusedFieldScroll::Shift(const RectTransform& content, const InputField& field) const {
     const RectTransform* area = field.gameObject().GetComponent<RectTransform>();
     const RectTransform* viewRect = scroll->gameObject().GetComponent<RectTransform>();
@@ -59,9 +60,13 @@ float FocusedFieldScroll::Shift(const RectTransform& content, const InputField& 
     float unit = content.ParentFrame().unit.y;
     Rect r = area->ScreenRect();
     float low = r.min.y - reach * unit, high = r.max.y + reach * unit;
-    if (high - low > view.max.y - free || high > view.max.y) return view.max.y - high;
-    if (low < free) return free - low;
-    return 0;
+    float shift = 0;
+    if (high - low > view.max.y - free || high > view.max.y) {
+        shift = view.max.y - high;
+    } else if (low < free) {
+        shift = free - low;
+    }
+    return std::max(shift, view.max.y - content.ScreenRect().max.y);  // the content's top stays at the view's
 }
 
 }  // namespace holdout

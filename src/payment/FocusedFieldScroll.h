@@ -23,7 +23,7 @@ public:
 
     Ref<ScrollRect> scroll;
     float keyboardShare = 0.45f;  // of the screen height, from its bottom edge
-    float reach = 52;             // canvas units above and below a field that must show too
+    float reach = 36;             // canvas units above and below a field that must show too
     float glide = 14;             // share of the way covered per second
 
 private:

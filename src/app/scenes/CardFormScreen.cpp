@@ -40,14 +40,15 @@ struct FieldSpec {
     int characterLimit;
 };
 
-// The fields in the order the player fills them in; the form gives them their titles and modes.
+// The form gives the fields their titles and modes.
+// The CVC field comes last, so that its help picture is drawn over the fields below it.
 constexpr FieldSpec kFields[] = {
     {"InputField_Number", "1234 5678 9012 3456", 0, 0, 23},
     {"InputField_Date", "MM/YY", 1, -1, 7},
-    {"InputField_CVC", "123", 1, 1, 4},
     {"InputField_First", "First name", 2, -1, 40},
     {"InputField_Last", "Last name", 2, 1, 40},
     {"InputField_Email", "name@example.com", 3, 0, 64},
+    {"InputField_CVC", "123", 1, 1, 4},
 };
 
 Label& LeftText(const std::string& name, Transform& parent, const Place& place, const std::string& text, float size,
@@ -71,7 +72,7 @@ void BuildNotice(Transform& element, float width) {
 // A white entry box in a thin frame, its title above it and its notice below.
 GameObject& BuildField(Transform& content, const FieldSpec& spec) {
     float width = spec.column == 0 ? kFullWidth : kHalfWidth;
-    Vec2 at{spec.column * kHalfOffset, -(62 + spec.row * kRowPitch)};
+    Vec2 at{spec.column * kHalfOffset, -(66 + spec.row * kRowPitch)};
     GameObject& element = ui::Panel(spec.name, content, {kTop, at, {width, kFieldHeight}}, "", kFrame);
     GameObject& fill = ui::Panel("Fill", element.transform(), {kCentre, {}, {width - 4, kFieldHeight - 4}}, "", Color::White());
     fill.GetComponent<Image>()->raycastTarget = false;
@@ -85,13 +86,13 @@ GameObject& BuildField(Transform& content, const FieldSpec& spec) {
     return element;
 }
 
-// The back of a card with the CVC box ringed, growing down from the CVC field over the fields below.
+// The back of a card with the CVC box ringed, opening over the CVC field and the fields below it,
+// small enough for the view of a wide phone screen.
 void BuildCvcHelp(Transform& cvc) {
-    GameObject& help = ui::Panel("FloatCVC", cvc, {{0.5f, 0}, {0, -4}, {330, 262}}, "ui/panel_dark");
-    help.GetComponent<RectTransform>()->pivot = {0.5f, 1};
-    GameObject& card = ui::Panel("Card", help.transform(), {kTop, {0, -16}, {294, 188}}, "payment/card_back");
-    ui::Text("Digits", card.transform(), {{0.81f, 0.49f}, {}, {64, 40}}, "123", 24, kInk);
-    ui::Text("Caption", help.transform(), {{0.5f, 0}, {0, 30}, {310, 44}}, "The 3 digits on the back of your card", 18);
+    GameObject& help = ui::Panel("FloatCVC", cvc, {kCentre, {0, -40}, {300, 210}}, "ui/panel_dark");
+    GameObject& card = ui::Panel("Card", help.transform(), {kTop, {0, -14 - 80}, {250, 160}}, "payment/card_back");
+    ui::Text("Digits", card.transform(), {{0.81f, 0.49f}, {}, {56, 34}}, "123", 21, kInk);
+    ui::Text("Caption", help.transform(), {{0.5f, 0}, {0, 22}, {290, 30}}, "3 digits on the back of the card", 17).wrap = false;
 }
 
 void BuildHelpButton(Transform& cvc) {
@@ -104,8 +105,7 @@ void BuildFields(Transform& main) {
     RectTransform& viewRect = *view.GetComponent<RectTransform>();
     viewRect.anchorMin = {0, 0};
     viewRect.anchorMax = {1, 1};
-    viewRect.sizeDelta = {-80, -(168 + 118)};  // below the price, above Confirm
-    viewRect.anchoredPosition = {0, (118 - 168) / 2.0f};
+    viewRect.sizeDelta = {-80, -2 * 118};  // below the price, above Confirm
     view.AddComponent<Image>("", Color::Rgb(255, 255, 255, 0));  // takes the drags between the fields
     view.AddComponent<RectMask>();
     GameObject& content = ui::Part("Content", view.transform(), {kTop, {}, {0, kContentHeight}});
@@ -127,11 +127,11 @@ void BuildHeader(Transform& main) {
     ui::Panel("Ribbon", main, {kTop, {0, -6}, {540, 92}}, "ui/title_ribbon");
     ui::Text("Title", main, {kTop, {0, -2}, {520, 70}}, "CARD PAYMENT", 42);
     ui::IconButton("_OnClose_", main, {{1, 1}, {-20, -20}, {76, 76}}, "close", "menu/button_round_red");
-    ui::Panel("Lock", main, {kTop, {-300, -130}, {34, 34}}, "ui/lock");
-    LeftText("Secure", main, {kTop, {-140, -130}, {290, 40}}, "Secure card payment", 22, ui::kDarkText);
-    Label& total = LeftText("Total", main, {kTop, {150, -130}, {120, 40}}, "TOTAL", 22, ui::kDarkText);
+    ui::Panel("Lock", main, {kTop, {-330, -88}, {30, 30}}, "ui/lock");
+    LeftText("Secure", main, {kTop, {-170, -88}, {290, 40}}, "Secure card payment", 22, ui::kDarkText);
+    Label& total = LeftText("Total", main, {kTop, {120, -88}, {120, 40}}, "TOTAL", 22, ui::kDarkText);
     total.alignment = TextAlign::MiddleRight;
-    Label& amount = LeftText("Amount", main, {kTop, {275, -130}, {120, 48}}, "$0", 38, kGreen);
+    Label& amount = LeftText("Amount", main, {kTop, {275, -88}, {150, 48}}, "$0", 38, kGreen);
     amount.alignment = TextAlign::MiddleRight;
 }
 
@@ -155,7 +155,8 @@ void BuildCardFormScreen(Scene& scene) {
     RectTransform& mainRect = *main.GetComponent<RectTransform>();
     mainRect.anchorMin = {0.5f, 0};
     mainRect.anchorMax = {0.5f, 1};
-    mainRect.sizeDelta = {kFormWidth, -24};
+    mainRect.sizeDelta = {kFormWidth, -76};  // room above for the ribbon
+    mainRect.anchoredPosition = {0, -26};
     BuildHeader(main.transform());
     BuildFields(main.transform());
     ui::CaptionButton("OnConfirm", main.transform(), {{0.5f, 0}, {0, 64}, {440, 84}}, "ui/button_green", "CONFIRM PAYMENT");
