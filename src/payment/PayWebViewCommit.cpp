@@ -90,7 +90,7 @@ void PayWebViewCanvas::PayCenterResult(const Ref<PayWebViewCanvas>& canvas, cons
         ChargeLedger::Succeed(sent.params.order_id, sent.commodity);
         if (sent.params.deposite_type == "paypal") {
             if (DepositInfoUI* deposit = DepositInfoUI::Instance()) deposit->CloseUI();
-        } else if (params_.deposite_type == kCardPayment) {
+        } else if (sent.params.deposite_type == kCardPayment) {
             if (CreditCardUI* form = CreditCardUI::Instance()) form->CloseUI();
         }
     } else {
