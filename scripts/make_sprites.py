@@ -594,6 +594,26 @@ def store():
                            shade("t", "#ff8787", "#e03131")))
     write("icons/video", svg('<rect x="18" y="34" width="68" height="60" rx="10" fill="#fff"/><polygon points="90,54 112,40 112,88 90,74" fill="#fff"/>'
                              '<polygon points="44,50 64,64 44,78" fill="#e8590c"/>'))
+def payment():
+    # The card form: its field marks and the back of a card, where the CVC box waits for its label.
+    write("payment/mark_right", svg('<circle cx="32" cy="32" r="28" fill="#2ea043"/>'
+                                    '<path d="M18 33 L28 43 L46 22" fill="none" stroke="#fff" stroke-width="7" '
+                                    'stroke-linecap="round" stroke-linejoin="round"/>', 64, 64))
+    write("payment/mark_wrong", svg('<circle cx="32" cy="32" r="28" fill="#d32f2f"/>'
+                                    '<path d="M21 21 L43 43 M43 21 L21 43" fill="none" stroke="#fff" stroke-width="7" '
+                                    'stroke-linecap="round"/>', 64, 64))
+    write("payment/card_back", svg(
+        '<rect x="6" y="10" width="388" height="238" rx="22" fill="#000" fill-opacity="0.25"/>'
+        f'<rect x="6" y="6" width="388" height="238" rx="22" fill="url(#k)" stroke="{INK}" stroke-width="5"/>'
+        '<rect x="6" y="34" width="388" height="46" fill="#1d2230"/>'
+        '<rect x="34" y="108" width="236" height="44" rx="4" fill="#f8f9fa"/>'
+        '<path d="M44 122 h216 M44 136 h216" stroke="#ced4da" stroke-width="4"/>'
+        '<path d="M52 140 c14 -22 22 -20 26 -4 c6 -18 14 -18 18 0 c8 -14 16 -12 22 -2" fill="none" '
+        'stroke="#495057" stroke-width="3" stroke-linecap="round"/>'
+        '<rect x="278" y="102" width="92" height="56" rx="10" fill="#fff" stroke="#e8590c" stroke-width="6"/>'
+        '<rect x="34" y="184" width="120" height="14" rx="7" fill="#fff" fill-opacity="0.35"/>'
+        '<rect x="34" y="206" width="76" height="14" rx="7" fill="#fff" fill-opacity="0.35"/>',
+        400, 256, shade("k", "#5c7cfa", "#364fc7")))
 
 
 def main():
@@ -610,6 +630,7 @@ def main():
     icons()
     menus()
     store()
+    payment()
     print(f"sprites written to {os.path.normpath(OUT)}", file=sys.stderr)
 
 

@@ -140,4 +140,27 @@ scenery level_desert 6 3131 3 6 4 5
 scenery level_snow 12 1331 3 5 10 4
 scenery level_night 16 3113 3 7 5 6
 
+# The card form, built as the menu builds it, in the real window the screen tests open: empty, and
+# with a wrong card number beside right fields, each showing its mark.
+card_shots() {
+    local tests="$root/${1:-build}/tests/test_payment_screen" name
+    if [[ ! -x "$tests" ]]; then
+        echo "screenshots: card_form skipped: no $tests"
+        return
+    fi
+    if ! HOLDOUT_SCREENSHOT_DIR="$work" xvfb-run -a -s "-screen 0 1280x720x24" "$tests" \
+        --gtest_filter='DesktopAndPhone/CardFormWindow.*/1280x720' >"$work/card_form.log" 2>&1; then
+        echo "screenshots: card_form failed:" >&2
+        tail -5 "$work/card_form.log" >&2
+    fi
+    for name in card_form card_form_marks card_form_cvc_help; do
+        shots+=("$name")
+        if [[ -f "$work/${name}_1280.png" ]]; then
+            cp "$work/${name}_1280.png" "$out/$name.png"
+            echo "screenshots: $name.png"
+        fi
+    done
+}
+card_shots "${1:-build}"
+
 gallery

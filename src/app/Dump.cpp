@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -17,6 +18,18 @@ namespace holdout {
 namespace {
 
 constexpr std::size_t kLogLines = 50;
+
+// Card data never leaves the game: the text of a sensitive field keeps only its shape.
+std::string LabelText(const GameObject& o, const Label& label) {
+    const Transform* parent = o.transform().parent();
+    const InputField* field = o.GetComponent<InputField>();
+    if (!field && parent) field = parent->gameObject().GetComponent<InputField>();
+    if (!field || !field->sensitive || field->textComponent() != &label) return label.text;
+    std::string masked = label.text;
+    for (char& c : masked)
+        if (c != ' ') c = '*';
+    return masked;
+}
 
 nlohmann::ordered_json DescribeObject(const GameObject& o) {
     Vec2 p = o.transform().position();
@@ -29,7 +42,7 @@ nlohmann::ordered_json DescribeObject(const GameObject& o) {
         Vec2 c = rect->ScreenRect().centre();
         j["screen"] = {c.x, c.y};  // where a UI object shows: pixels from the bottom-left
     }
-    if (const Label* label = o.GetComponent<Label>()) j["text"] = label->text;
+    if (const Label* label = o.GetComponent<Label>()) j["text"] = LabelText(o, *label);
     if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
     return j;
 }

@@ -28,6 +28,8 @@ public:
     // How an order is paid and asked about again.
     static constexpr const char* kPayCenter = "PayC";
     static constexpr const char* kChargeServer = "BS";
+    // A card payment: launched at the pay center and asked about there, whatever the PayPal path.
+    static constexpr const char* kCreditCard = "card";
 
     // False (and the reason in the log) when the order could not be recorded: it must not be paid.
     static bool Open(const std::string& orderId, const std::string& productId, const std::string& path,

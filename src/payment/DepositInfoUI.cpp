@@ -2,6 +2,7 @@
 
 #include "common/HelperFuncs.h"
 #include "net/common/OrderIds.h"
+#include "payment/CreditCardUI.h"
 #include "payment/FunctionDefine.h"
 #include "payment/SupportEmail.h"
 #include "platform/core/GameObject.h"
@@ -62,8 +63,11 @@ void DepositInfoUI::OnCharge(std::string_view channel_key) {
         if (define && define->isPayCenter) return OnPaypalCharge_PayC(chargeData);
         return OnPaypalCharge_BS(chargeData);
     }
-    // The card form is not in this build yet: say so and stay, so PayPal is still at hand.
-    if (channel_key == channel_key_credit_card) HelperFuncs::ShowNotification(kCardFormMissing);
+    if (channel_key != channel_key_credit_card) return;
+    CreditCardUI* form = CreditCardUI::Instance();
+    if (!form) return Log::Error("no card form to pay by card");
+    form->Show(commodity_);
+    ClosePanel();
 }
 
 DepositChargeData DepositInfoUI::PaypalChargeData() const {

@@ -26,7 +26,6 @@ public:
     static constexpr std::string_view channel_key_credit_card = "credit_card";
     static constexpr std::string_view SupportEmailBody =
         "{0}\n------------------------------\nPlease tell us how can we help you:\n";
-    static constexpr std::string_view kCardFormMissing = "Card payment not available yet";
 
     // Keeps `commodity` until the next Show and shows the screen.
     void Show(const Commodity& commodity);

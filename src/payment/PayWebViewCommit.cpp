@@ -9,10 +9,12 @@
 #include "net/paycenter/QueryOrderRequest.h"
 #include "net/paycenter/QueryOrderResponse.h"
 #include "payment/ChargeLedger.h"
+#include "payment/CreditCardUI.h"
 #include "payment/DepositInfoUI.h"
 #include "payment/FunctionDefine.h"
 #include "payment/PayWebViewCanvas.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 
 namespace holdout {
 namespace {
@@ -25,16 +27,19 @@ std::string ErrorMessage(const PayCenterResponse& response) {
     return response.error ? response.error->error_msg.value_or("") : "";
 }
 
-bool PayCenterActive() {
+constexpr const char* kCardPayment = "credit_card";
+
+// Card payments are always the pay center's, whichever path PayPal takes.
+bool PayCenterActive(const PayWebViewParams& params) {
     FunctionDefine* define = FunctionDefine::Instance();
-    return define && define->isPayCenter;
+    return (define && define->isPayCenter) || params.deposite_type == kCardPayment;
 }
 
 }  // namespace
 
 void PayWebViewCanvas::ConfirmCommit(const std::string& orderNo, int payStatus, const std::string& endUrl,
                                      const std::string& urlParams) {
-    if (PayCenterActive()) return PayCenterCommit(orderNo, payStatus);
+    if (PayCenterActive(params_)) return PayCenterCommit(orderNo, payStatus);
     ChargeServerCommit(params_.order_id, endUrl, urlParams);
 }
 
@@ -85,6 +90,8 @@ void PayWebViewCanvas::PayCenterResult(const Ref<PayWebViewCanvas>& canvas, cons
         ChargeLedger::Succeed(sent.params.order_id, sent.commodity);
         if (sent.params.deposite_type == "paypal") {
             if (DepositInfoUI* deposit = DepositInfoUI::Instance()) deposit->CloseUI();
+        } else if (sent.params.deposite_type == kCardPayment) {
+            if (CreditCardUI* form = CreditCardUI::Instance()) form->CloseUI();
         }
     } else {
         HelperFuncs::ShowNotification(kFailed);

@@ -42,7 +42,7 @@ Routine PendingOrderCheck::CheckAll(std::vector<JournalOrder> open) {
 // No page was shown before the pay center named the order: it cannot have been paid.
 void PendingOrderCheck::Ask(const JournalOrder& order, std::function<void()> answered) {
     Ref<PendingOrderCheck> self(this);
-    if (order.path == ChargeLedger::kPayCenter) {
+    if (order.path == ChargeLedger::kPayCenter || order.path == ChargeLedger::kCreditCard) {
         if (order.orderNo.empty()) {
             Settle(order, false);
             return answered();

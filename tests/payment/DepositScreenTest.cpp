@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "payment/ContactUsUI.h"
+#include "payment/CreditCardUI.h"
 #include "payment/PaymentFixture.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Label.h"
@@ -26,15 +27,17 @@ TEST_F(DepositScreen, ThePriceShowsInWholeCentsWithoutTrailingZeros) {
     }
 }
 
-TEST_F(DepositScreen, ClosingKeepsThePackForTheNextShowAndTheCardWaitsForItsForm) {
+TEST_F(DepositScreen, ClosingKeepsThePackForTheNextShowAndTheCardOpensItsForm) {
     deposit().Show(Pack(13, 500, 50000, "6500GEMS"));
     Click("No_Main/OnClose");
     EXPECT_FALSE(deposit().gameObject().activeSelf());
     EXPECT_EQ(deposit().commodity().productId, "6500GEMS");
     deposit().Show(deposit().commodity());
     Click("Channels/credit_card");
-    EXPECT_TRUE(deposit().gameObject().activeSelf());
-    EXPECT_TRUE(Logged(std::string(DepositInfoUI::kCardFormMissing)));
+    EXPECT_FALSE(deposit().gameObject().activeSelf());
+    ASSERT_NE(CreditCardUI::Instance(), nullptr);
+    EXPECT_TRUE(CreditCardUI::Instance()->gameObject().activeSelf());
+    EXPECT_EQ(CreditCardUI::commodity.productId, "6500GEMS");
 }
 
 TEST_F(DepositScreen, TheContactButtonHandsTheSupportMailToTheSystem) {

@@ -21,6 +21,7 @@
 #include "platform/http/HttpFixture.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 
 namespace holdout::testing {
@@ -38,6 +39,7 @@ struct PaymentFixture : HttpFixture {
     int sink = 0;
 
     void StartPayment(bool payCenter) {
+        if (!engine.GetSystem<TweenSystem>()) engine.AddSystem<TweenSystem>();  // the card form's help grows and shrinks
         ProfileStore::Install(*profile);
         Device::Install(std::make_unique<DesktopDevice>([this](const std::string& url) {
             opened.push_back(url);

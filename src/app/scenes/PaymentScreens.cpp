@@ -1,5 +1,6 @@
 #include "app/scenes/PaymentScreens.h"
 
+#include "app/scenes/CardFormScreen.h"
 #include "app/scenes/DepositScreen.h"
 #include "app/scenes/PayPageScreen.h"
 #include "app/scenes/UiParts.h"
@@ -60,6 +61,7 @@ void CreatePaymentServices(Scene& scene) {
     // After the clients: it asks through them. A paid order found again is credited as its pack.
     net.AddComponent<PendingOrderCheck>().commodityOf = InAppPurchasing::CommodityOf;
     BuildDepositScreen(scene);
+    BuildCardFormScreen(scene);
     BuildPayPageScreen(scene);
     BuildNotice(scene);
     BuildWaitingOverlay(scene);

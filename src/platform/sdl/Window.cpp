@@ -11,6 +11,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppFocus.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -98,6 +99,7 @@ void Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
+        ReportFocus(e);
         if (e.type == SDL_WINDOWEVENT) {
             Uint8 w = e.window.event;
             if (w == SDL_WINDOWEVENT_MINIMIZED || w == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
@@ -111,6 +113,21 @@ void Window::PumpEvents() {
         input_->Handle(e);
     }
     input_->UpdateTextInput();
+}
+
+// The game leaves the player's sight when its window loses the focus or is minimised (on a phone,
+// when SDL reports the app going to the background) and comes back with the focus or the restore.
+void Window::ReportFocus(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) return AppFocus::Report(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) return AppFocus::Report(false);
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return AppFocus::Report(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: return AppFocus::Report(false);
+        default: return;
+    }
 }
 
 // Blocks on the event queue: a minimised game costs no processor time.

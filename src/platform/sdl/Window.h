@@ -2,7 +2,8 @@
 // The desktop window: an SDL2 window and renderer, the front-end systems drawing into it, and
 // the frame loop that feeds SDL's input to the event system and steps the engine on real frame
 // time. The loop sleeps instead of spinning while the window is minimised or hidden, and ends
-// on a quit request, a closed window or the time or frame budget of the options.
+// on a quit request, a closed window or the time or frame budget of the options. Losing and
+// regaining the focus reaches the game through AppFocus.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace holdout {
 
@@ -42,6 +44,7 @@ private:
     Window(Engine& engine, const WindowOptions& options);
     bool Create(std::string& error);
     void PumpEvents();
+    void ReportFocus(const SDL_Event& e);
     void WaitWhileHidden();
     void StepShake();
     bool Finished(double elapsed, long long frames) const;

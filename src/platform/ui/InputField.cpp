@@ -22,6 +22,8 @@ bool IsEmailChar(char32_t c) {
 
 }  // namespace
 
+Label* InputField::textComponent() const { return textComponent_.Get(); }
+
 void InputField::Update() { RefreshLabel(); }
 
 void InputField::OnDisable() { DeactivateInputField(); }

@@ -45,11 +45,13 @@ public:
     // Redraws the label at once, e.g. after the content type changed between masked and plain.
     void ForceLabelUpdate() { RefreshLabel(); }
     void SetTextComponent(Label* label) { textComponent_.Reset(label); }
+    Label* textComponent() const;
     void SetPlaceholder(Label* label) { placeholder_.Reset(label); }
 
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // 0: no limit
     bool readOnly = false;
+    bool sensitive = false;  // card data: whatever describes the screen shows the text masked
     Validator onValidateInput;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
