@@ -93,6 +93,9 @@ gallery() {
 shot title GameMenu 2.5 "" "btn_Start"
 progress="--set FirstOnApp=1 --set TutNum=1 --set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarLevel_3=1 --set StarLevel_4=2 --set StarCount=11"
 shot map GameMenu 4 "$progress" "btn_Start panel_Map" "1.5 click btn_Start"
+# The leaderboards from the map's Ranking button: the six boards as just reported.
+shot leaderboards GameMenu 4.5 "$progress --set Money=1234 --set WinEasy=4 --set WinMedium=2 --set VictoryTimes=6" \
+    "btn_Start btn_Ranking LeaderboardsCanvas" "1.5 click btn_Start" "3 click btn_Ranking"
 shot loadout GameMenu 5.5 "$progress --set Money=1840 --set Bought=129 --set NumberGun=1300a" \
     "btn_Start btn_Level4 btn_Hard panel_PickGun" "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard"
 # The coin store from the loadout, and its free coins for a (simulated) advertisement as they are

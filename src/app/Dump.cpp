@@ -71,6 +71,23 @@ nlohmann::ordered_json DescribeOrders(const PurchaseJournal& journal) {
     return orders;
 }
 
+// Where each leaderboard stands: the last score reported, the best and when it was reached.
+nlohmann::ordered_json DescribeLeaderboards(const LeaderboardRecords& records) {
+    nlohmann::ordered_json boards = nlohmann::ordered_json::array();
+    for (const LeaderboardStanding& s : records.Standings())
+        boards.push_back({{"board", s.board}, {"current", s.current}, {"best", s.best}, {"bestAt", s.bestAt}, {"reports", s.reports}});
+    return boards;
+}
+
+// The local notifications waiting to be shown.
+nlohmann::ordered_json DescribeNotifications(const NotificationSchedule& schedule) {
+    nlohmann::ordered_json waiting = nlohmann::ordered_json::array();
+    for (const ScheduledNotification& n : schedule.All())
+        waiting.push_back({{"category", n.category}, {"title", n.title}, {"body", n.body}, {"dueAt", n.dueAt},
+                           {"repeatSeconds", n.repeatSeconds}});
+    return waiting;
+}
+
 const char* LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "warning";
@@ -99,6 +116,8 @@ nlohmann::ordered_json MakeDump() {
     if (ProfileStore::HasCurrent()) {
         dump["profile"] = ProfileToJson(ProfileStore::Current());
         dump["orders"] = DescribeOrders(ProfileStore::Current().journal());
+        dump["leaderboards"] = DescribeLeaderboards(ProfileStore::Current().leaderboards());
+        dump["notifications"] = DescribeNotifications(ProfileStore::Current().notifications());
     }
     nlohmann::ordered_json log = nlohmann::ordered_json::array();
     for (const LogLine& line : Log::Recent(kLogLines)) log.push_back({{"level", LevelName(line.level)}, {"text", line.text}});

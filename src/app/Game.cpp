@@ -8,16 +8,19 @@
 #include <thread>
 
 #include "app/AdServicesSetup.h"
+#include "app/DesktopServices.h"
 #include "app/Dump.h"
 #include "app/EngineSetup.h"
 #include "app/DriverHost.h"
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
+#include "app/scenes/StoreServices.h"
 #include "common/RandomCenter.h"
 #include "net/config/ServerConfigLoader.h"
 #include "net/config/ServerSettings.h"
 #include "payment/PayWebViewCanvas.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/services/DesktopSharing.h"
 #include "platform/webview/UrlPolicy.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
@@ -25,7 +28,6 @@
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileSetup.h"
-#include "towers/RewardedAdGate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -66,9 +68,13 @@ long long FrameBudget(const LaunchOptions& options) {
     return static_cast<long long>(std::ceil(*options.seconds / options.dt - 1e-9));
 }
 
+// The services hub wakes with the first scene, whichever it is: a run started in a level still
+// hears its advertisements.
 bool StartScene(Engine& engine, const LaunchOptions& options) {
     AddGameSystems(engine);
-    return LoadFirstScene(engine, options);
+    if (!LoadFirstScene(engine, options)) return false;
+    CreateStoreServices(*engine.scenes().activeScene());
+    return true;
 }
 
 int UnknownScene(const LaunchOptions& options) {
@@ -146,6 +152,7 @@ int RunInWindow(Engine& engine, const LaunchOptions& options) {
     std::unique_ptr<Window> window = Window::Open(engine, windowOptions, error);
     if (!window) return Fail("cannot open the window: " + error);
     if (options.webview != "none") UseWebViews(engine, *window);
+    std::unique_ptr<DesktopSharing> sharing = ShareFromWindow(*window);
     if (!StartScene(engine, options)) return UnknownScene(options);
     DriverHost host(*engine.GetSystem<EventSystem>(), window.get());
     std::string scriptError;
@@ -185,10 +192,12 @@ int RunGame(const LaunchOptions& options) {
     DropMistypedValues();
     if (std::string error = ApplyAssignments(options); !error.empty()) return Fail(error);
 
+    DesktopServices services(*profile, options.headless);  // outlives the engine
     Engine engine;
     if (options.seed) RandomCenter::Instance().InitState(*options.seed);
     RegisterScenes(engine.scenes());
-    std::unique_ptr<RewardedAdGate> adGate = UseAdServices(engine, options.ads);
+    UseAdServices(engine, options.ads);
+    services.AddTo(engine);
     PayWebViewCanvas::forceEditorPanel = options.webview == "none";
     return options.headless ? RunHeadless(engine, options) : RunInWindow(engine, options);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "platform/anim/Animator.h"
@@ -40,35 +39,6 @@ SoundManager* Sounds() { return SoundManager::instance(); }
 int StarsOf(const TowerUpgrade& type) {
     float stars = ProfileStore::ReadFloat(type.starKey);
     return std::clamp(static_cast<int>(std::trunc(stars)), 0, kMaxStars);
-}
-
-// The rewarded advertisement asked for by the free-gem buttons, until it completes or is skipped.
-// Its reward does not need the screen any more: it may arrive after the player left.
-struct PendingAd {
-    MobileServices* services;
-    Event<>::Id completed;
-    Event<>::Id skipped;
-};
-std::optional<PendingAd> pendingAd;
-
-void ForgetPendingAd() {
-    if (!pendingAd) return;
-    pendingAd->services->rewardedAdCompleted.Remove(pendingAd->completed);
-    pendingAd->services->rewardedAdSkipped.Remove(pendingAd->skipped);
-    pendingAd.reset();
-}
-
-void AwaitRewardedAd(MobileServices& services) {
-    ForgetPendingAd();
-    Event<>::Id completed = services.rewardedAdCompleted.Add([] {
-        ForgetPendingAd();
-        if (SceneShopController::isWatchVideoAds == 1) SceneShopController::VideoAdsCallBack();
-    });
-    Event<>::Id skipped = services.rewardedAdSkipped.Add([] {
-        ForgetPendingAd();
-        SceneShopController::isWatchVideoAds = 0;
-    });
-    pendingAd = PendingAd{&services, completed, skipped};
 }
 
 }  // namespace
@@ -143,7 +113,6 @@ void SceneShopController::VideoAds() {
         return;
     }
     if (SoundManager* sounds = Sounds()) sounds->ButtonOnclick();
-    AwaitRewardedAd(services);
     isWatchVideoAds = 1;
     services.ShowRewardedAd();
 }

@@ -33,7 +33,8 @@ public:
     // Shows the stars, prices and buttons of all ten types from the profile.
     void SetUpWeponsUI();
 
-    // The free-gem buttons: a rewarded advertisement, and its reward of 5 gems.
+    // The free-gem buttons: a rewarded advertisement, and its reward of 5 gems, which the
+    // services hub pays while isWatchVideoAds is 1, even after the shop is gone.
     void VideoAds();
     static void VideoAdsCallBack();
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "profile/DataManager.h"
 #include "scenekit/SceneUi.h"
+#include "store/AllServicesControls.h"
 
 namespace holdout {
 
@@ -84,7 +85,8 @@ void SelectLevel::OnclickButtonAchievement() {
 
 void SelectLevel::OnclickButtonRanking() {
     PlayClickSound();
-    MobileServices::Current().ShowLeaderboardUI();
+    if (AllServicesControls* hub = AllServicesControls::Instance()) hub->ShowLeaderboardUI();
+    else Log::Warning("level map: no services hub in this run; no leaderboards");
     Log::Info("Clicked Ranking");
 }
 

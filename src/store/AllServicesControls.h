@@ -1,22 +1,27 @@
 #pragma once
-// The services hub: the one persistent object between the game and the phone's services. For
-// now it answers for purchases (the thirteen pack operations and the credit of a confirmed
-// charge) and for the coin store's rewarded advertisement; each other service it takes on gets
-// its own group of operations and its own subscriptions beside these.
+// The services hub: the one persistent object between the game and the phone's services. It
+// answers for purchases (the thirteen pack operations and the credit of a confirmed charge); for
+// the outcome of every advertisement: after any of them the game runs at normal speed with the
+// player's sound settings, and a watched rewarded one pays each screen that is waiting for it;
+// for the six leaderboards, the two local notifications, the rating prompt and screenshot sharing.
 //
 //   AllServicesControls::Instance()->Purchase_Product_IAP2_12000Coins();
+//   AllServicesControls::RouteReward(AllServicesControls::kFreeLightning, ZeusWeapon::isClickRewardedAds, &PayStrike);
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/SceneSingleton.h"
 #include "platform/core/Event.h"
+#include "platform/core/Routine.h"
 
 namespace holdout {
 
 class MobileServices;
 struct Commodity;
+struct NotificationContent;
 
 class AllServicesControls final : public SceneSingleton<AllServicesControls> {
 public:
@@ -28,8 +33,21 @@ public:
     // Decided by the product id alone; nothing for a name outside the catalogue.
     static std::optional<PackCredit> CreditOf(std::string_view productId);
 
+    // The screens a watched rewarded advertisement pays, in the order they are paid.
+    enum RewardedScreen : std::size_t { kUpgradeShopGems, kFreeCoins, kFreeLightning, kRewardedScreens };
+    // A screen's claim: the flag it sets to 1 before asking for an advertisement, and its reward,
+    // which clears the flag (and leaves it set when the screen is not there to pay).
+    struct RewardRoute {
+        int* pending = nullptr;
+        void (*pay)() = nullptr;
+    };
+    // The coin store's route is the hub's own; the others are given by the game's composition,
+    // which knows the screens.
+    static void RouteReward(RewardedScreen screen, int& pending, void (*pay)());
+
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
 
     // Coin packs: the coin store's IAP1 to IAP6.
     void Purchase_Product_IAP1_5000Coins() { Purchase("5000COINS"); }
@@ -52,12 +70,61 @@ public:
     void OnRestoreCompleted() {}
 
     // Asks the phone for a rewarded advertisement; the screen that wants its reward has set its
-    // flag first, and the outcome arrives through the handlers below.
+    // flag first, and the outcome arrives through the handlers below. Nothing here shows an
+    // advertisement itself: the installed services decide what a request does.
     void ShowRewardedAds();
     void OnRewardedAdCompleted();
+    // Pays nothing, withdraws every screen's request and asks for a fresh advertisement.
     void OnRewardedAdSkipped();
+    void OnInterstitialAdCompleted() { RestoreAfterAd(); }
+
+    // Leaderboards: each report sends the current value of its profile key, and only once the
+    // game services are signed in.
+    static constexpr const char* leaderboardWinHard = "Win_Times_Hard_Mode";
+    static constexpr const char* leaderboardWinMedium = "Win_Times_Medium_Mode";
+    static constexpr const char* leaderboardWinEasy = "Win_Times_Easy_Mode";
+    static constexpr const char* leaderboardTotalLevelCompleted = "Total_Level_Completed";
+    static constexpr const char* leaderboardVictoryTimes = "Total_Win_Times";
+    static constexpr const char* leaderboardTotalCoins = "Total_Coins";
+    void Report_LB_WinHard();
+    void Report_LB_WinMedium();
+    void Report_LB_WinEasy();
+    void Report_LB_TotalLevelCompleted();
+    void Report_LB_VictoryTimes();
+    void Report_LB_TotalCoins();
+    // Signs in, or sends all six reports when signed in already.
+    void InitLeaderboard();
+    // The level map's Ranking button: all six reports, then the leaderboards (or signing in).
+    void ShowLeaderboardUI();
+    void ShowAchievementUI();
+
+    // Local notifications: the repeating one 8 hours from now and then daily (scheduled at every
+    // start, replacing the last), the daily-reward one 12 hours after a reward became claimable.
+    void ScheduleRepeatLocalNotification();
+    void ScheduleLocalDailyRewarded();
+    static NotificationContent PrepareNotificationContentRepeat();
+    static NotificationContent PrepareNotificationContentDailyReward();
+
+    // The rating prompt (at the back end's discretion), and its Rate button: the store page, when
+    // UrlStore is an https address.
+    void RequestRating();
+    void RateClicked();
+    // Saves the next frame and shares it with ShareContent; the player is told where it went.
+    void ShareScreenshot();
+
+    std::string ShareContent;
+    std::string TwoStepScreenshotName = "screenshot";
+    std::string TwoStepScreenshotPath;
+    std::string UrlStore;  // scene data
+
+protected:
+    void InitInstance() override;
 
 private:
+    static void RestoreAfterAd();
+    void Report(const char* leaderboard, const char* scoreKey);
+    void ReportAll();
+    Routine ShareRoutine();
     void Purchase(std::string_view productName);
     void Subscribe();
     void Unsubscribe();
@@ -69,8 +136,10 @@ private:
         MobileServices* services;  // the ones subscribed to, while they are the installed ones
         Event<>::Id rewardedAdCompleted;
         Event<>::Id rewardedAdSkipped;
+        Event<>::Id interstitialAdCompleted;
     };
     std::optional<Subscriptions> subscriptions_;
+    static std::array<RewardRoute, kRewardedScreens> routes_;
 };
 
 }  // namespace holdout

@@ -1,36 +1,19 @@
 #pragma once
 // The lightning button's way to a rewarded advertisement. Asking goes to the phone's services;
-// while a gate is connected to them, their answer comes back to the button: a watched
-// advertisement the button asked for gives its free strike, a skipped one withdraws the request.
-// The services hub takes this over once it answers for every screen that pays for an
-// advertisement.
+// their answer reaches the button through the services hub, which pays the free strike while
+// ZeusWeapon::isClickRewardedAds is 1 (PayFreeStrike is the route the game gives the hub).
 //
-//   RewardedAdGate gate(MobileServices::Current());   // for as long as the services run
-
-#include "platform/core/Event.h"
+//   if (RewardedAdGate::IsReady()) RewardedAdGate::Show();
 
 namespace holdout {
 
-class MobileServices;
-
-class RewardedAdGate {
-public:
-    explicit RewardedAdGate(MobileServices& services);
-    ~RewardedAdGate();
-    RewardedAdGate(const RewardedAdGate&) = delete;
-    RewardedAdGate& operator=(const RewardedAdGate&) = delete;
-
+struct RewardedAdGate {
     static bool IsReady();
-    // The outcome arrives later through a connected gate.
+    // The outcome arrives later, through the services hub.
     static void Show();
-
-private:
-    static void OnCompleted();
-    static void OnSkipped();
-
-    MobileServices& services_;
-    Event<>::Id completed_;
-    Event<>::Id skipped_;
+    // The watched advertisement's reward: the strike, when a button is in play. Without one (the
+    // level was left while the advertisement ran) there is nothing to give, and the request stays.
+    static void PayFreeStrike();
 };
 
 }  // namespace holdout

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "app/scenes/DepositScreen.h"
+#include "app/scenes/StoreServices.h"
 #include "menus/InitMachineInfo.h"
 #include "menus/MenusFixture.h"
 #include "menus/SceneShopController.h"
 #include "platform/services/MobileServices.h"
 #include "payment/DepositInfoUI.h"
-#include "store/AllServicesControls.h"
-#include "store/InAppPurchasing.h"
 #include "towers/TowerTypes.h"
 
 namespace holdout {
@@ -22,8 +21,7 @@ struct ReadyAds final : MobileServices {
     void ShowInterstitial() override {}
     bool IsRewardedAdReady() const override { return true; }
     void ShowRewardedAd() override { ++shown; }
-    void ReportScore(std::string_view, long long) override {}
-    void ShowLeaderboardUI() override {}
+    void LoadRewardedAd() override {}
     int shown = 0;
 };
 
@@ -35,6 +33,7 @@ struct Shop : testing::MenusFixture {
         MenusFixture::SetUp();
         MobileServices::Install(&ads);
         SceneShopController::isWatchVideoAds = 0;
+        CreateStoreServices(*scene);  // the hub pays the shop's advertisements
         shop = &scene->CreateObject("Canvas").AddComponent<SceneShopController>();
         shop->FreeGemBtn1 = &AddButton("FreeGemBtn1");
         ProfileStore::WriteInt("Gems", 10);
@@ -75,9 +74,6 @@ TEST_F(Shop, ASkippedOrMissingAdGivesNothing) {
 }
 
 TEST_F(Shop, GemPacksOpenTheDepositScreenForTheirProducts) {
-    GameObject& hub = scene->CreateObject("AllServicesControls");
-    hub.AddComponent<AllServicesControls>();
-    hub.AddComponent<InAppPurchasing>();
     BuildDepositScreen(*scene);
     Frame();
     DepositInfoUI& deposit = *DepositInfoUI::Instance();

@@ -104,7 +104,7 @@ TEST_F(LevelMap, MapButtonsCallTheServices) {
         Click(button);
     }
     EXPECT_EQ(StandInServices::Shared().interstitialsShown(), 2) << "settings and exit";
-    EXPECT_EQ(StandInServices::Shared().leaderboardsShown(), 1);
+    EXPECT_TRUE(Logged("Clicked Leaderboard____")) << "through the services hub";
     EXPECT_TRUE(Logged("Clicked Ranking"));
     EXPECT_TRUE(Shown("panel_Map"));
 }

@@ -2,7 +2,6 @@
 // rewarded advertisement, and the strike's window on the game clock.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 #include "enemies/LevelFixture.h"
@@ -11,6 +10,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/services/SimulatedAdServices.h"
 #include "platform/ui/Button.h"
+#include "store/AllServicesControls.h"
 #include "towers/RewardedAdGate.h"
 #include "towers/SupportAnimation.h"
 #include "towers/ZeusWeapon.h"
@@ -23,7 +23,6 @@ struct Lightning : LevelFixture {
     Button* button = nullptr;
     SupportAnimation* strike = nullptr;
     Animator *buttonAnimator = nullptr, *flashAnimator = nullptr;
-    std::unique_ptr<RewardedAdGate> gate;
 
     void SetUp() override {
         LevelFixture::SetUp();
@@ -31,11 +30,6 @@ struct Lightning : LevelFixture {
         ZeusWeapon::isTapZeus = false;
         ZeusWeapon::isClickRewardedAds = 0;
     }
-    void TearDown() override {
-        gate.reset();
-        LevelFixture::TearDown();
-    }
-
     void UseSimulatedAds() {
         MobileServices::Install(&engine.AddSystem<SimulatedAdServices>(engine.clock()));
     }
@@ -49,8 +43,11 @@ struct Lightning : LevelFixture {
     // The level with `gems` in the profile, its button and strike as the level scene lays them out.
     void StartWith(int gems) {
         ProfileStore::WriteInt("Gems", gems);
-        gate = std::make_unique<RewardedAdGate>(MobileServices::Current());
         StartLevel(1, 1);
+        // The services hub pays the free strike, as the game routes it.
+        AllServicesControls::RouteReward(AllServicesControls::kFreeLightning, ZeusWeapon::isClickRewardedAds,
+                                         &RewardedAdGate::PayFreeStrike);
+        scene->CreateObject("AllServicesControls").AddComponent<AllServicesControls>();
         GameObject& zeus = scene->CreateObject(ZeusWeapon::kButtonName);
         zeus.SetActive(false);
         buttonAnimator = Animate(zeus, "ZeusBtn");

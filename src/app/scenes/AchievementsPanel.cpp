@@ -8,7 +8,9 @@
 #include "menus/AchiementItem.h"
 #include "menus/Achievements.h"
 #include "menus/InitMachineInfo.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -111,6 +113,17 @@ void BuildAchievementsPanel(Scene& scene) {
     if (!state) state = &manager->AddComponent<GameManagerBehavior>();
     state->panel_Achi = &BuildPanel(canvas.transform());
     BuildBadge(scene, canvas.transform(), *state);
+}
+
+bool OpenAchievementsPanel() {
+    Scene* scene = Engine::Current().scenes().activeScene();
+    GameObject* panel = scene ? Named(*scene, "panel_Achievement") : nullptr;
+    if (!panel) {
+        Log::Warning("achievements: this screen has none to show");
+        return false;
+    }
+    panel->SetActive(true);
+    return true;
 }
 
 }  // namespace holdout

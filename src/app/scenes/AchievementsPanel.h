@@ -8,5 +8,8 @@ namespace holdout {
 class Scene;
 
 void BuildAchievementsPanel(Scene& scene);
+// Shows the panel of the active scene (the game services' achievements screen on a desktop);
+// false when that scene has none.
+bool OpenAchievementsPanel();
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include "app/scenes/CoinStorePanel.h"
 #include "app/scenes/GateCanvas.h"
 #include "app/scenes/LevelMap.h"
+#include "app/scenes/LeaderboardScreen.h"
 #include "app/scenes/LoadoutPanel.h"
 #include "app/scenes/MenuDialogs.h"
 #include "app/scenes/PaymentScreens.h"
@@ -79,6 +80,7 @@ void BuildGameMenuScene(Scene& scene) {
     BuildCoinStorePanel(scene);
     BuildMenuDialogs(scene);
     BuildAchievementsPanel(scene);
+    BuildLeaderboardScreen(scene);
     LinkPanels(scene, map, loadout, parts.btn_Infor);
     CreateGateCanvas(scene);
     CreatePaymentServices(scene);

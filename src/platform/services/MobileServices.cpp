@@ -28,18 +28,8 @@ void StandInServices::ShowRewardedAd() {
     Log::Info("services: rewarded advertisement requested (none loaded)");
 }
 
-void StandInServices::ReportScore(std::string_view leaderboard, long long score) {
-    scores_.insert_or_assign(std::string(leaderboard), score);
-}
-
-void StandInServices::ShowLeaderboardUI() {
-    ++leaderboards_;
-    Log::Info("services: leaderboards requested (none shown)");
-}
-
 void StandInServices::Clear() {
-    interstitials_ = rewardedAds_ = leaderboards_ = 0;
-    scores_.clear();
+    interstitials_ = rewardedAds_ = rewardedAdLoads_ = 0;
 }
 
 }  // namespace holdout

@@ -1,11 +1,7 @@
 #pragma once
-// The phone's ad, leaderboard and notification services, as game code reaches them. No real
-// service is wired yet: until one is installed, a stand-in shows nothing and only counts what it
-// was asked, so the game and its tests can see that the calls are made.
-
-#include <map>
-#include <string>
-#include <string_view>
+// The phone's advertising service, as game code reaches it. No real network is wired: until one
+// is installed, a stand-in shows nothing and only counts what it was asked, so the game and its
+// tests can see that the calls are made. Leaderboards are GameServices' business.
 
 #include "platform/core/Event.h"
 
@@ -23,14 +19,15 @@ public:
     virtual void ShowInterstitial() = 0;
 
     // A rewarded advertisement: whether one is loaded, and showing it. The outcome arrives later,
-    // on the main thread, through one of the two events.
+    // on the main thread, through one of the two rewarded events; an interstitial's end arrives
+    // through the third.
     virtual bool IsRewardedAdReady() const = 0;
     virtual void ShowRewardedAd() = 0;
+    // Asks for the next rewarded advertisement to be fetched (after one was skipped).
+    virtual void LoadRewardedAd() = 0;
     Event<> rewardedAdCompleted;
     Event<> rewardedAdSkipped;
-
-    virtual void ReportScore(std::string_view leaderboard, long long score) = 0;
-    virtual void ShowLeaderboardUI() = 0;
+    Event<> interstitialAdCompleted;
 };
 
 // Shows nothing; remembers how often each call was made. No rewarded advertisement is ever ready.
@@ -42,21 +39,17 @@ public:
     void ShowInterstitial() override;
     bool IsRewardedAdReady() const override { return false; }
     void ShowRewardedAd() override;
-    void ReportScore(std::string_view leaderboard, long long score) override;
-    void ShowLeaderboardUI() override;
+    void LoadRewardedAd() override { ++rewardedAdLoads_; }
 
+    int rewardedAdLoads() const { return rewardedAdLoads_; }
     int interstitialsShown() const { return interstitials_; }
     int rewardedAdsRequested() const { return rewardedAds_; }
-    int leaderboardsShown() const { return leaderboards_; }
-    // The last score reported to each leaderboard.
-    const std::map<std::string, long long, std::less<>>& scores() const { return scores_; }
     void Clear();
 
 private:
     int interstitials_ = 0;
     int rewardedAds_ = 0;
-    int leaderboards_ = 0;
-    std::map<std::string, long long, std::less<>> scores_;
+    int rewardedAdLoads_ = 0;
 };
 
 }  // namespace holdout

@@ -20,12 +20,6 @@ void SimulatedAdServices::ShowRewardedAd() {
     Log::Info("services: simulated rewarded advertisement playing");
 }
 
-void SimulatedAdServices::ReportScore(std::string_view leaderboard, long long score) {
-    Log::Info("services: score " + std::to_string(score) + " for " + std::string(leaderboard) + " (simulated)");
-}
-
-void SimulatedAdServices::ShowLeaderboardUI() { Log::Info("services: leaderboards requested (simulated, none shown)"); }
-
 void SimulatedAdServices::BeforeUpdate() {
     if (!playing_ || clock_.realtimeSinceStartup() < endsAt_) return;
     playing_ = false;

@@ -22,8 +22,7 @@ public:
     bool IsRewardedAdReady() const override { return true; }
     // While one plays, another request is the same advertisement.
     void ShowRewardedAd() override;
-    void ReportScore(std::string_view leaderboard, long long score) override;
-    void ShowLeaderboardUI() override;
+    void LoadRewardedAd() override {}  // always ready
 
     void BeforeUpdate() override;
     bool adPlaying() const { return playing_; }

@@ -90,7 +90,10 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::Connect(std::filesystem::path 
 }
 
 ProfileDatabase::ProfileDatabase(std::filesystem::path file)
-    : file_(std::move(file)), journal_(db_, DisplayName(file_)) {}
+    : file_(std::move(file)),
+      journal_(db_, DisplayName(file_)),
+      leaderboards_(db_, DisplayName(file_)),
+      notifications_(db_, DisplayName(file_)) {}
 
 ProfileDatabase::~ProfileDatabase() { ProfileStore::Forget(*this); }
 

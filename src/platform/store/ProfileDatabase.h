@@ -6,7 +6,8 @@
 // profile cannot hold (a blob, an integer beyond 32 bits, text that is not UTF-8) is reported
 // when the file is opened and left out, so its key reads as the default.
 // The profile's purchase journal lives in the same file; its outcome marks are saved by `Flush`
-// in the same transaction as the values.
+// in the same transaction as the values. The leaderboard reports and the scheduled notifications
+// live there too, each committed as it is made.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/LeaderboardRecords.h"
+#include "platform/store/NotificationSchedule.h"
 #include "platform/store/ProfileValue.h"
 #include "platform/store/PurchaseJournal.h"
 #include "platform/store/SqliteDb.h"
@@ -59,6 +62,10 @@ public:
     const Entries& entries() const { return values_; }
     PurchaseJournal& journal() { return journal_; }
     const PurchaseJournal& journal() const { return journal_; }
+    LeaderboardRecords& leaderboards() { return leaderboards_; }
+    const LeaderboardRecords& leaderboards() const { return leaderboards_; }
+    NotificationSchedule& notifications() { return notifications_; }
+    const NotificationSchedule& notifications() const { return notifications_; }
     // The file behind the profile; empty for an in-memory one.
     const std::filesystem::path& file() const { return file_; }
 
@@ -82,6 +89,8 @@ private:
     SqliteDb db_;
     std::unique_ptr<Statements> statements_;  // declared after db_: finalized before it closes
     PurchaseJournal journal_;                 // so is this one's
+    LeaderboardRecords leaderboards_;
+    NotificationSchedule notifications_;
     Entries values_;
     std::set<std::string, std::less<>> dirty_;  // keys written or deleted since the last Flush
     bool cleared_ = false;                      // ClearAll since the last Flush

@@ -32,9 +32,29 @@ constexpr const char* kCreateJournal =
     " created_at INTEGER NOT NULL CHECK (typeof(created_at) = 'integer')"
     ")";
 
+// Every score reported to a leaderboard, in the order reported (the rowid).
+constexpr const char* kCreateLeaderboards =
+    "CREATE TABLE leaderboard_reports ("
+    " board TEXT NOT NULL CHECK (typeof(board) = 'text' AND board <> ''),"
+    " score INTEGER NOT NULL CHECK (typeof(score) = 'integer'),"
+    " reported_at INTEGER NOT NULL CHECK (typeof(reported_at) = 'integer')"
+    ")";
+
+// The local notifications waiting to be shown, one per kind (its category).
+constexpr const char* kCreateNotifications =
+    "CREATE TABLE local_notifications ("
+    " category TEXT PRIMARY KEY NOT NULL CHECK (typeof(category) = 'text' AND category <> ''),"
+    " title TEXT NOT NULL CHECK (typeof(title) = 'text'),"
+    " subtitle TEXT NOT NULL CHECK (typeof(subtitle) = 'text'),"
+    " body TEXT NOT NULL CHECK (typeof(body) = 'text'),"
+    " due_at INTEGER NOT NULL CHECK (typeof(due_at) = 'integer'),"
+    " repeat_seconds INTEGER NOT NULL CHECK (typeof(repeat_seconds) = 'integer' AND repeat_seconds >= 0)"
+    ") WITHOUT ROWID";
+
 // What takes a profile of format N to N + 1, for each N below the current one.
-constexpr const char* kUpgrades[] = {
-    kCreateJournal,  // 1 → 2
+constexpr const char* kUpgrades[][2] = {
+    {kCreateJournal, nullptr},                     // 1 → 2
+    {kCreateLeaderboards, kCreateNotifications},  // 2 → 3
 };
 static_assert(std::size(kUpgrades) == ProfileSchema::kVersion - 1);
 
@@ -69,6 +89,11 @@ ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables)
     if (!HasTable(db, "profile", kCreateTable)) return {ProfileVerdict::Corrupt, "the profile table is missing or altered"};
     if (version >= 2 && !HasTable(db, "purchase_journal", kCreateJournal))
         return {ProfileVerdict::Corrupt, "the purchase journal table is missing or altered"};
+    if (version >= 3 && !HasTable(db, "leaderboard_reports", "board,score,reported_at,"))
+        return {ProfileVerdict::Corrupt, "the leaderboard table is missing or altered"};
+    if (version >= 3 &&
+        !HasTable(db, "local_notifications", "category,title,subtitle,body,due_at,repeat_seconds,"))
+        return {ProfileVerdict::Corrupt, "the notification table is missing or altered"};
     return {ProfileVerdict::Profile, "", static_cast<int>(version)};
 }
 
@@ -87,7 +112,11 @@ ProfileCheck ProfileSchema::Inspect(SqliteDb& db) {
 
 int ProfileSchema::Create(SqliteDb& db) {
     std::string script = "BEGIN; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                         "; PRAGMA user_version = " + std::to_string(kVersion) + "; " + kCreateTable + "; " + kCreateJournal + "; COMMIT;";
+                         "; PRAGMA user_version = " + std::to_string(kVersion) + "; " + kCreateTable + "; ";
+    for (const auto& step : kUpgrades)
+        for (const char* statement : step)
+            if (statement) script += std::string(statement) + "; ";
+    script += "COMMIT;";
     int rc = db.Exec(script);
     if (rc != SQLITE_OK) db.Exec("ROLLBACK");
     return rc;
@@ -96,7 +125,9 @@ int ProfileSchema::Create(SqliteDb& db) {
 int ProfileSchema::Upgrade(SqliteDb& db, int version) {
     if (version >= kVersion) return SQLITE_OK;
     std::string script = "BEGIN IMMEDIATE; ";
-    for (int from = version; from < kVersion; ++from) script += std::string(kUpgrades[from - 1]) + "; ";
+    for (int from = version; from < kVersion; ++from)
+        for (const char* statement : kUpgrades[from - 1])
+            if (statement) script += std::string(statement) + "; ";
     script += "PRAGMA user_version = " + std::to_string(kVersion) + "; COMMIT;";
     int rc = db.Exec(script);
     if (rc != SQLITE_OK) db.Exec("ROLLBACK");

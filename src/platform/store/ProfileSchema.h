@@ -1,6 +1,7 @@
 #pragma once
 // What a profile file looks like inside: one table of key → value, the value's SQLite type being
-// the key's type (integer, real or text), the purchase journal's table of orders beside it, and
+// the key's type (integer, real or text), the purchase journal's table of orders, the leaderboard
+// reports and the scheduled local notifications beside it, and
 // the file stamped with our application id and format version so that another program's database
 // is never taken for a profile. A profile of an earlier format is brought up to date in place.
 
@@ -27,8 +28,9 @@ struct ProfileCheck {
 class ProfileSchema {
 public:
     static constexpr int kApplicationId = 0x484F4C44;  // "HOLD"
-    // 1: the key → value table alone. 2: with the purchase journal.
-    static constexpr int kVersion = 2;
+    // 1: the key → value table alone. 2: with the purchase journal. 3: with the leaderboard
+    // reports and the local notifications.
+    static constexpr int kVersion = 3;
 
     // Looks at an opened database without changing it.
     static ProfileCheck Inspect(SqliteDb& db);

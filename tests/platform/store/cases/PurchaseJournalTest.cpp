@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/ProfileDatabase.h"
+#include "platform/store/ProfileSchema.h"
 #include "platform/store/SqliteDb.h"
 #include "support/TempFolder.h"
 
@@ -218,7 +219,7 @@ TEST_F(JournalFile, AFirstFormatProfileGainsTheJournalAndKeepsItsValues) {
     long long version = 0;
     ASSERT_EQ(db.Open(file.string(), SQLITE_OPEN_READONLY), SQLITE_OK);
     ASSERT_EQ(db.QueryInt("PRAGMA user_version", version), SQLITE_OK);
-    EXPECT_EQ(version, 2);
+    EXPECT_EQ(version, ProfileSchema::kVersion);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
 }

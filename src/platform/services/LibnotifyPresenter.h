@@ -1,0 +1,26 @@
+#pragma once
+// Shows notifications through the desktop's notification service (org.freedesktop.Notifications
+// on the session bus, by libnotify). Without a session bus, or when no service answers, the
+// notification is logged and dropped: a desktop without one is no error.
+
+#include <string>
+
+#include "platform/services/NotificationPresenter.h"
+
+namespace holdout {
+
+class LibnotifyPresenter final : public NotificationPresenter {
+public:
+    explicit LibnotifyPresenter(std::string appName = "Holdout") : appName_(std::move(appName)) {}
+    ~LibnotifyPresenter() override;
+
+    bool Present(const std::string& title, const std::string& body) override;
+
+private:
+    bool Started();
+
+    std::string appName_;
+    bool started_ = false;
+};
+
+}  // namespace holdout
