@@ -28,7 +28,9 @@ constexpr const char* kCanvas = "LeaderboardsCanvas";
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Color kRowColour = Color::Rgb(45, 52, 70);
 constexpr Color kHeaderColour = Color::Rgb(150, 160, 185);
-constexpr float kRowHeight = 66;
+constexpr float kRowStep = 60;
+constexpr float kTopRow = 130;
+constexpr Vec2 kRow{860, 54};
 
 struct Board {
     const char* id;
@@ -44,8 +46,11 @@ const Board kBoards[6] = {
     {AllServicesControls::leaderboardTotalCoins, "TOTAL COINS", "icons/coin"},
 };
 
-// Column centres, from the row's left edge.
-constexpr float kNameX = 250, kCurrentX = 520, kBestX = 660, kReachedX = 810;
+// Column centres and widths, from the row's left edge.
+struct Column {
+    float x, width;
+};
+constexpr Column kName{240, 300}, kCurrent{500, 120}, kBest{630, 120}, kReached{765, 170};
 
 std::string Day(long long unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds);
@@ -60,30 +65,27 @@ void Click() {
     if (SoundManager* sounds = SoundManager::instance()) sounds->ButtonOnclick();
 }
 
-Label& Cell(const char* name, Transform& row, float x, float width, const std::string& text, Color colour) {
-    return ui::Text(name, row, {{0, 0.5f}, {x, 2}, {width, kRowHeight - 10}}, text, 28, colour);
+Label& Cell(const char* name, Transform& row, Column column, const std::string& text, float size, Color colour) {
+    Label& label = ui::Text(name, row, {{0, 0.5f}, {column.x, 2}, {column.width, kRow.y}}, text, size, colour);
+    label.wrap = false;
+    return label;
 }
 
 LeaderboardPanel::Row BuildRow(Transform& box, int index) {
-    float y = 146 - index * kRowHeight;
-    GameObject& row = ui::Panel(kBoards[index].id, box, {kCentre, {0, y}, {900, kRowHeight - 8}}, "", kRowColour);
-    ui::Panel("Icon", row.transform(), {{0, 0.5f}, {44, 0}, {46, 46}}, kBoards[index].icon);
-    Label& name = Cell("text_Board", row.transform(), kNameX, 320, kBoards[index].caption, ui::kLightText);
-    name.alignment = TextAlign::MiddleLeft;
-    return {&Cell("text_Current", row.transform(), kCurrentX, 130, "", ui::kLightText),
-            &Cell("text_Best", row.transform(), kBestX, 130, "", ui::kGold),
-            &Cell("text_Reached", row.transform(), kReachedX, 170, "", ui::kLightText)};
+    GameObject& row = ui::Panel(kBoards[index].id, box, {kCentre, {0, kTopRow - index * kRowStep}, kRow}, "", kRowColour);
+    ui::Panel("Icon", row.transform(), {{0, 0.5f}, {42, 0}, {42, 42}}, kBoards[index].icon);
+    Cell("text_Board", row.transform(), kName, kBoards[index].caption, 28, ui::kLightText).alignment = TextAlign::MiddleLeft;
+    return {&Cell("text_Current", row.transform(), kCurrent, "", 28, ui::kLightText),
+            &Cell("text_Best", row.transform(), kBest, "", 28, ui::kGold),
+            &Cell("text_Reached", row.transform(), kReached, "", 24, ui::kLightText)};
 }
 
 void BuildHeader(Transform& box) {
-    GameObject& header = ui::Part("Header", box, {kCentre, {0, 146 + kRowHeight - 6}, {900, 40}});
-    Label& board = Cell("text_BoardHeader", header.transform(), kNameX, 320, "BOARD", kHeaderColour);
-    board.alignment = TextAlign::MiddleLeft;
-    for (Label* label : {&Cell("text_CurrentHeader", header.transform(), kCurrentX, 130, "NOW", kHeaderColour),
-                         &Cell("text_BestHeader", header.transform(), kBestX, 130, "BEST", kHeaderColour),
-                         &Cell("text_ReachedHeader", header.transform(), kReachedX, 170, "REACHED", kHeaderColour)})
-        label->fontSize = 22;
-    board.fontSize = 22;
+    GameObject& header = ui::Part("Header", box, {kCentre, {0, kTopRow + 48}, {kRow.x, 36}});
+    Cell("text_BoardHeader", header.transform(), kName, "BOARD", 22, kHeaderColour).alignment = TextAlign::MiddleLeft;
+    Cell("text_CurrentHeader", header.transform(), kCurrent, "NOW", 22, kHeaderColour);
+    Cell("text_BestHeader", header.transform(), kBest, "BEST", 22, kHeaderColour);
+    Cell("text_ReachedHeader", header.transform(), kReached, "REACHED", 22, kHeaderColour);
 }
 
 }  // namespace
@@ -97,13 +99,14 @@ void LeaderboardPanel::Refresh() {
             if (s.board == kBoards[i].id) found = &s;
         if (Label* l = rows[i].current.Get()) l->text = found ? CoinText(found->current) : "-";
         if (Label* l = rows[i].best.Get()) l->text = found ? CoinText(found->best) : "-";
-        if (Label* l = rows[i].reached.Get()) l->text = found ? Day(found->bestAt) : "-";
+        // A best of nothing was never reached.
+        if (Label* l = rows[i].reached.Get()) l->text = found && found->best > 0 ? Day(found->bestAt) : "-";
     }
 }
 
 void BuildLeaderboardScreen(Scene& scene) {
     GameObject& canvas = ui::DialogCanvas(scene, kCanvas, ui::DialogOrder::Info);
-    GameObject& box = ui::DialogBox("panel_Leaderboards", canvas, {1000, 660}, "LEADERBOARDS");
+    GameObject& box = ui::DialogBox("panel_Leaderboards", canvas, {1000, 600}, "LEADERBOARDS");
     LeaderboardPanel& panel = canvas.AddComponent<LeaderboardPanel>();
     BuildHeader(box.transform());
     for (int i = 0; i < 6; ++i) panel.rows[static_cast<std::size_t>(i)] = BuildRow(box.transform(), i);
@@ -113,7 +116,7 @@ void BuildLeaderboardScreen(Scene& scene) {
         Click();
         SetShown(layer, false);
     });
-    Button& share = ui::CaptionButton("btn_Share", box.transform(), {{0.5f, 0}, {0, 62}, {230, 76}}, "ui/button_green", "SHARE");
+    Button& share = ui::CaptionButton("btn_Share", box.transform(), {{0.5f, 0}, {0, 60}, {220, 70}}, "ui/button_green", "SHARE");
     share.onClick.Add([] {
         Click();
         if (AllServicesControls* hub = AllServicesControls::Instance()) hub->ShareScreenshot();
