@@ -9,7 +9,6 @@
 
 namespace holdout {
 
-class DesktopNotifications;
 class DesktopSharing;
 class Engine;
 class LocalLeaderboards;

@@ -1,7 +1,5 @@
 #include "platform/services/SimulatedAdServices.h"
 
-#include <string>
-
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
