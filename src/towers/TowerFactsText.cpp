@@ -37,6 +37,11 @@ std::string EffectWord(const TowerFacts& facts) {
     return "";
 }
 
+std::string ShortFactsLine(const TowerFacts& facts) {
+    std::string first = facts.damage > 0 ? "DMG " + DamageText(facts.damage) : "SLOW " + ShortNumber(facts.slow);
+    return first + "  " + RateText(facts.shotsPerSecond) + "  R " + RangeText(facts.range);
+}
+
 std::string FactsLine(const TowerFacts& facts) {
     return "DMG " + DamageText(facts.damage) + "  " + RateText(facts.shotsPerSecond) + "  RANGE " + RangeText(facts.range);
 }

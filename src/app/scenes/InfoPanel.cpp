@@ -43,7 +43,7 @@ void AddFactsTable(Transform& page, int typeNumber) {
     constexpr std::array<float, 5> kWidths{60, 70, 90, 80, 140};
     auto cell = [&](const std::string& name, int column, float y, const std::string& text, Color color) {
         auto c = static_cast<std::size_t>(column);
-        ui::Text(name, page, {kCentre, {kTextX + kColumns[c], y}, {kWidths[c], 30}}, text, 20, color);
+        ui::Text(name, page, {kCentre, {kTextX + kColumns[c], y}, {kWidths[c], 30}}, text, 18, color);
     };
     const std::array<const char*, 5> heads{"LV", "DMG", "RATE", "RANGE", "EFFECT"};
     for (int c = 0; c < 5; ++c) cell(std::string("text_Head") + heads[c], c, -20, heads[c], kKindText);

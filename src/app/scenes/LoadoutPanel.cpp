@@ -29,6 +29,7 @@ constexpr Vec2 kCard{160, 230};
 constexpr Vec2 kArt{0, 37};  // the middle of the card's picture frame
 constexpr float kCardStep = 176;
 constexpr float kSlotStep = 150;
+constexpr Color kCoverTint = Color::Rgb(36, 40, 52, 120);
 constexpr float kFirstSlotX = -2 * kSlotStep;
 
 // Coins for towers 2 to 10 (tower 1 comes with the game). A victory pays the level's score / 28
@@ -48,7 +49,8 @@ std::string ArtOf(const TowerType& type) {
 
 // The cover that keeps a tower from being picked until bought; child 1 holds the price.
 void AddPriceTag(GameObject& card, PickGun& screen, int buyIndex) {
-    GameObject& cover = ui::Panel("btn_Buy", card.transform(), {kCentre, {}, kCard}, "menu/buy_cover");
+    // See-through, so the tower and what it does show under it.
+    GameObject& cover = ui::Panel("btn_Buy", card.transform(), {kCentre, {}, kCard}, "", kCoverTint);
     GameObject& tag = ui::Panel("PriceTag", cover.transform(), {kCentre, {0, -6}, {120, 38}}, "ui/panel_dark");
     ui::Panel("Coin", tag.transform(), {{0, 0.5f}, {20, 0}, {28, 28}}, "icons/coin");
     ui::Text("Price", cover.transform(), {kCentre, {14, -5}, {84, 34}}, std::to_string(kTowerPrices[At(buyIndex)]), 26, ui::kGold);
@@ -60,8 +62,11 @@ void AddPriceTag(GameObject& card, PickGun& screen, int buyIndex) {
 void AddFacts(GameObject& card, int typeNumber) {
     std::optional<TowerFacts> facts = FactsOf(typeNumber, 0);
     if (!facts) return;
-    const std::array<std::string, 3> lines{"DMG " + DamageText(facts->damage) + "  " + RateText(facts->shotsPerSecond),
-                                           "RANGE " + RangeText(facts->range), EffectWord(*facts)};
+    // A tower that only slows says so first; its slow then needs no second mention.
+    bool slows = facts->damage <= 0;
+    std::string hit = slows ? "SLOW " + ShortNumber(facts->slow) : "DMG " + DamageText(facts->damage);
+    const std::array<std::string, 3> lines{hit + "  " + RateText(facts->shotsPerSecond), "RANGE " + RangeText(facts->range),
+                                           slows ? "ALL IN RANGE" : EffectWord(*facts)};
     for (std::size_t i = 0; i < lines.size(); ++i)
         ui::Text("text_Fact" + std::to_string(i + 1), card.transform(), {kCentre, {0, -66 - 19.0f * static_cast<float>(i)}, {150, 20}},
                  lines[i], 16, i == 0 ? ui::kGold : ui::kLightText);

@@ -98,7 +98,7 @@ void AddFacts(GameObject& card, TowerUpgrade& upgrade, int typeNumber) {
     Ref<Label> nowRef(&now), nextRef(&next);
     upgrade.showFacts = [nowRef, nextRef, typeNumber](int stars) {
         std::optional<TowerFacts> facts = FactsOf(typeNumber, 0);
-        if (Label* l = nowRef.Get()) l->text = facts ? FactsLine(*facts) : "";
+        if (Label* l = nowRef.Get()) l->text = facts ? ShortFactsLine(*facts) : "";
         if (Label* l = nextRef.Get()) l->text = NextStarText(typeNumber, stars);
     };
 }
