@@ -93,6 +93,7 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
         auto at = static_cast<std::size_t>(k);
         GameObject& kind = ui::Part("Kind" + std::to_string(k + 1), strip.transform(), {{0, 0.5f}, {290 + 88.0f * static_cast<float>(k), 0}, {84, 56}});
         hud.previewArt[at] = ui::Panel("Art", kind.transform(), {{0, 0.5f}, {24, 0}, {48, 48}}, "").GetComponent<Image>();
+        hud.previewArt[at]->raycastTarget = false;
         hud.previewCount[at] = &ui::Text("text_Count", kind.transform(), {{0, 0.5f}, {66, 0}, {40, 30}}, "", 20, ui::kLightText);
         kind.SetActive(false);
     }
