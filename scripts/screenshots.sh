@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the real game in a window on a virtual display, driven by a
-# script per shot, saved as PNG into docs/screenshots/. Each shot names the scene and the objects
-# it needs; a shot whose scene or objects the game does not have yet is skipped with a note, so a
-# later run fills it in.
+# script per shot, saved as PNG into docs/screenshots/. The shots are listed in scripts/shots.txt;
+# each names the scene and the objects it needs, and a shot whose scene or objects the game does
+# not have yet is skipped with a note, so a later run fills it in.
 #   scripts/screenshots.sh [BUILD_DIR]
 set -uo pipefail
 
@@ -72,6 +72,7 @@ page_shot() {
 }
 
 on="--set Music=1 --set Sound=1 --set Grid=1 --set Vibrate=1"
+progress="--set FirstOnApp=1 --set TutNum=1 --set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarLevel_3=1 --set StarLevel_4=2 --set StarCount=11"
 
 # The README's gallery, between its two markers: every screenshot there is, in the order taken.
 gallery() {
@@ -89,41 +90,25 @@ gallery() {
         !skip' "$root/README.md" >"$work/README.md" && cp "$work/README.md" "$root/README.md"
 }
 
-# Menus. The map, its dialogs and the loadout are opened the way a player would.
-shot title GameMenu 2.5 "" "btn_Start"
-progress="--set FirstOnApp=1 --set TutNum=1 --set CountLevelPass=6 --set StarLevel_0=3 --set StarLevel_1=2 --set StarLevel_2=3 --set StarLevel_3=1 --set StarLevel_4=2 --set StarCount=11"
-shot map GameMenu 4 "$progress" "btn_Start panel_Map" "1.5 click btn_Start"
-# The leaderboards from the map's Ranking button: the six boards as just reported.
-shot leaderboards GameMenu 4.5 "$progress --set Money=1234 --set WinEasy=4 --set WinMedium=2 --set VictoryTimes=6" \
-    "btn_Start btn_Ranking LeaderboardsCanvas" "1.5 click btn_Start" "3 click btn_Ranking"
-shot loadout GameMenu 5.5 "$progress --set Money=1840 --set Bought=129 --set NumberGun=1300a" \
-    "btn_Start btn_Level4 btn_Hard panel_PickGun" "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard"
-# The coin store from the loadout, and its free coins for a (simulated) advertisement as they are
-# counted up.
-store="btn_Start btn_Level4 btn_Hard btn_ShopCoins panel_ShopCoins"
-to_store=("1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard" "5 click btn_ShopCoins")
-shot store GameMenu 6.5 "$progress --set Money=1840 --ads simulated" "$store" "${to_store[@]}"
-shot free_coins GameMenu 13.2 "$progress --set Money=1840 --ads simulated --seed 3" "$store IAPFreeCoins rewardUI" \
-    "${to_store[@]}" "5.6 click IAPFreeCoins"
-# A pack on the deposit screen, then its PayPal checkout in the game window.
-shot deposit GameMenu 6.8 "$progress --set Money=1840" "$store" "${to_store[@]}" "5.8 click IAP2"
-page_shot paypal 10 "$progress --set Money=1840" "${to_store[@]}" "5.8 click IAP2" "6.5 click Channels/paypal"
-shot settings GameMenu 5 "$progress $on" "btn_Start panel_Map/btn_Setting panel_Setting" \
-    "1 click btn_Start" "3 click panel_Map/btn_Setting"
-shot info GameMenu 6 "$progress" "btn_Start btn_Infor panel_infor" \
-    "1 click btn_Start" "3 click btn_Infor" "4.5 click btn_TowerPage3"
-shot quit GameMenu 3 "" "Panel_Exit" "1.5 key back"
-shot upgrade Upgrade 3 "--set Gems=45" ""
+# The shots, read from scripts/shots.txt block by block.
+name="" scene="" seconds="" sets="" needs="" lines=()
+take() { [[ -n "$name" ]] && shot "$name" "$scene" "$seconds" "$sets" "$needs" "${lines[@]}"; }
+while IFS= read -r line || [[ -n "$line" ]]; do
+    [[ -z "${line// }" || "$line" == \#* ]] && continue
+    read -r word rest <<<"$line"
+    case "$word" in
+        shot) take; read -r name scene seconds <<<"$rest"; sets="" needs="" lines=() ;;
+        sets) sets=$rest ;;
+        needs) needs=$rest ;;
+        include) mapfile -t -O "${#lines[@]}" lines < <(grep -v '^#' "$root/$rest") ;;
+        *) lines+=("$line") ;;
+    esac
+done <"$here/shots.txt"
+take
 
-# A level: its settings panel over the paused field, then the test suite's winning player (five
-# guns, upgrades as the kills pay) in the middle of the fight and at its victory, about two minutes
-# of real time at double speed.
-shot level_settings 1 9.5 "--set Grade=1 $on" "btn_Setting panel_Setting" "8 click btn_Setting"
-mapfile -t winner < <(grep -v '^#' "$root/tests/app/data/Level1EasyTowers.txt")
-shot level 1 50 "--set Grade=1 --set Level=0 --set NumberGun=10000 --set Money=100 $on" "Gun1 Slot1 Slot7" \
-    "${winner[@]}"
-shot victory 1 125 "--set Grade=1 --set Level=0 --set NumberGun=10000 --set Money=100" "Gun1 Slot1 Slot7 panel_Victory" \
-    "${winner[@]}"
+# A payment page: its checkout in the game window, reached through the coin store.
+page_shot paypal 10 "$progress --set Money=1840" "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard" \
+    "5 click btn_ShopCoins" "5.8 click IAP2" "6.5 click Channels/paypal"
 
 # Four sceneries in the middle of a fight: a few towers built in the count-in, then double speed.
 scenery() {

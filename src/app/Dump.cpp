@@ -8,8 +8,10 @@
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/store/ProfileStore.h"
@@ -31,7 +33,7 @@ std::string LabelText(const GameObject& o, const Label& label) {
     return masked;
 }
 
-nlohmann::ordered_json DescribeObject(const GameObject& o) {
+nlohmann::ordered_json DescribeObject(const GameObject& o, Renderer* metrics) {
     Vec2 p = o.transform().position();
     nlohmann::ordered_json j;
     j["path"] = o.Path();
@@ -42,18 +44,21 @@ nlohmann::ordered_json DescribeObject(const GameObject& o) {
         Vec2 c = rect->ScreenRect().centre();
         j["screen"] = {c.x, c.y};  // where a UI object shows: pixels from the bottom-left
     }
-    if (const Label* label = o.GetComponent<Label>()) j["text"] = LabelText(o, *label);
+    if (const Label* label = o.GetComponent<Label>()) {
+        j["text"] = LabelText(o, *label);
+        if (metrics) j["fits"] = TextFits(*label, *metrics);  // measured with the fonts drawing it
+    }
     if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
     return j;
 }
 
-void AddObjects(const Scene& scene, nlohmann::ordered_json& out) {
+void AddObjects(const Scene& scene, nlohmann::ordered_json& out, Renderer* metrics) {
     // Hierarchy order: parents before their children, siblings in order.
     std::vector<const Transform*> stack(scene.roots().rbegin(), scene.roots().rend());
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
-        out.push_back(DescribeObject(t->gameObject()));
+        out.push_back(DescribeObject(t->gameObject(), metrics));
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
     }
 }
@@ -111,7 +116,8 @@ nlohmann::ordered_json MakeDump() {
     dump["realtime"] = clock.realtimeSinceStartup();
     dump["timeScale"] = clock.timeScale();
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
-    for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects);
+    RenderSystem* render = engine.GetSystem<RenderSystem>();
+    for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects, render ? &render->renderer() : nullptr);
     dump["objects"] = std::move(objects);
     if (ProfileStore::HasCurrent()) {
         dump["profile"] = ProfileToJson(ProfileStore::Current());

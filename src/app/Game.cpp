@@ -30,6 +30,7 @@
 #include "profile/ProfileSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -101,6 +102,7 @@ void UseHeadlessDevice() {
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
     UseHeadlessDevice();
     AddHeadlessFrontEnd(engine);
+    Screen::SetSize(options.width, options.height);
     engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
     if (!StartScene(engine, options)) return UnknownScene(options);
     DriverHost host(*engine.GetSystem<EventSystem>(), nullptr);
@@ -145,6 +147,8 @@ void UseWebViews(Engine& engine, Window& window) {
 
 int RunInWindow(Engine& engine, const LaunchOptions& options) {
     WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
     windowOptions.seconds = options.seconds;
     windowOptions.frames = options.frames;
     windowOptions.screenshotPath = options.screenshotPath;

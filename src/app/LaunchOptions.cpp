@@ -67,6 +67,16 @@ const std::map<std::string, Flag>& Flags() {
              o.frames = n;
              return Positive("--frames", static_cast<double>(n));
          }}},
+        {"--size", {true, [](LaunchOptions& o, const std::string& v) {
+             std::size_t x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 320 ||
+                 h < 240 || w > 7680 || h > 4320)
+                 return "--size takes WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '" + v + "'";
+             o.width = w;
+             o.height = h;
+             return std::string();
+         }}},
         {"--script", {true, [](LaunchOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }}},
         {"--dump", {true, [](LaunchOptions& o, const std::string& v) { o.dumpPath = v; return std::string(); }}},
         {"--screenshot", {true, [](LaunchOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }}},
@@ -127,9 +137,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
-           "               [--seed N] [--ads none|simulated] [--webview auto|none] [--seconds S [--screenshot FILE]]\n"
+           "               [--seed N] [--ads none|simulated] [--webview auto|none] [--size WxH] [--seconds S [--screenshot FILE]]\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
-           "               [--webview auto|none] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
+           "               [--webview auto|none] [--size WxH] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
            "               [--script FILE] [--dump FILE]\n"
            "       holdout --profile FILE --print-profile\n";
 }

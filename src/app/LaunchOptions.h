@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<unsigned> seed;
     double dt = 1.0 / 60;
     bool paced = false;  // headless frames keep to the wall clock (runs that wait on servers)
+    int width = 1280, height = 720;  // --size: the window, or the screen of a headless run
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::optional<std::string> scriptPath;

@@ -16,7 +16,7 @@ class GameObject;
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
-    // verb is "click", "down", "up" or "drag"; `dropOn` is the drag's target.
+    // verb is "click", "down", "up", "move" or "drag"; `dropOn` is the drag's target.
     virtual std::string Pointer(const std::string& verb, GameObject& target, GameObject* dropOn) = 0;
     virtual std::string Type(GameObject& target, const std::string& text) = 0;
     virtual std::string Back() = 0;

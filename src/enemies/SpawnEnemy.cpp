@@ -57,6 +57,7 @@ void SpawnEnemy::Update() {
         label->gameObject().SetActive(true);
     }
     if (SoundManager* sounds = SoundManager::instance()) sounds->Before_EnemySound();
+    HoldReleases(static_cast<float>(timeBetweenWaves));
     StartRoutine(Countdown(timeBetweenWaves));
 }
 
@@ -67,7 +68,7 @@ Routine SpawnEnemy::Countdown(int n) {
         if (n <= 1) break;
     }
     count = 0;
-    check_NextWave = true;
+    AllowReleases();
     CountWavePassed();
     if (Label* label = timeBetween2Turn.Get()) label->gameObject().SetActive(false);
 }

@@ -36,7 +36,10 @@ void SpawnEnemyInTime::Update() {
     ReleaseSlots(w);
     if (count != 0 || !CheckDoneSpawnWave(w)) return;  // enemies still walking do not hold the next wave
     EndWaveRelease(w);
-    if (w < waveCount() - 1) StartRoutine(PauseBetweenWaves());
+    if (w < waveCount() - 1) {
+        HoldReleases(static_cast<float>(timeBetweenWaves));
+        StartRoutine(PauseBetweenWaves());
+    }
 }
 
 void SpawnEnemyInTime::RunClock() {
@@ -53,7 +56,7 @@ void SpawnEnemyInTime::RunClock() {
 Routine SpawnEnemyInTime::PauseBetweenWaves() {
     co_await WaitForSeconds{static_cast<float>(timeBetweenWaves)};
     count = 0;
-    check_NextWave = true;
+    AllowReleases();
 }
 
 }  // namespace holdout

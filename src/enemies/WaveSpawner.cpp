@@ -1,6 +1,7 @@
 #include "enemies/WaveSpawner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/RandomCenter.h"
 #include "common/RequiredField.h"
@@ -45,6 +46,8 @@ void WaveSpawner::Start() {
     Show(FinalWave, true);
     Show(CurrentWave, false);
     Show(LengthWave, false);
+    countingIn_ = true;
+    HoldReleases(kCountIn + 1);
     StartRoutine(CountIn(kCountIn));
 }
 
@@ -63,12 +66,13 @@ Routine WaveSpawner::CountIn(int n) {
     Show(LengthWave, true);
     Show(FinalWave, false);
     count = 0;
-    check_NextWave = true;
+    countingIn_ = false;
+    AllowReleases();
     CountInEnded();
 }
 
 void WaveSpawner::NextWave() {
-    check_NextWave = true;
+    AllowReleases();
     if (Button* button = btn_NextWave.Get()) button->gameObject().SetActive(false);
 }
 
@@ -77,6 +81,20 @@ bool WaveSpawner::CheckDoneSpawnWave(int w) const {
     for (std::size_t s = 0; s < wave.maxEnemies.size(); ++s)
         if (enemiesSpawned[s] < wave.maxEnemies[s]) return false;
     return true;
+}
+
+void WaveSpawner::HoldReleases(float seconds) { nextReleaseAt = Time::time() + seconds; }
+
+void WaveSpawner::AllowReleases() {
+    check_NextWave = true;
+    nextReleaseAt = -1;
+}
+
+int WaveSpawner::SecondsToNextWave() const {
+    if (check_NextWave || nextReleaseAt < 0) return -1;
+    int left = std::max(static_cast<int>(std::ceil(nextReleaseAt - Time::time())), 0);
+    // The count-in's last second reads 0: releasing starts one second after "...0".
+    return countingIn_ ? std::max(left - 1, 0) : left;
 }
 
 bool WaveSpawner::levelOver() const { return !gameManager || gameManager->gameOver; }

@@ -31,6 +31,11 @@ public:
     virtual void NextWave();
     // Every slot of wave `w` has released all its enemies.
     bool CheckDoneSpawnWave(int w) const;
+    // Whole seconds until the next wave may be released, as the count-in and the countdown show
+    // them; -1 while releasing is allowed or nothing is scheduled.
+    int SecondsToNextWave() const;
+    bool countingIn() const { return countingIn_; }
+    const std::vector<WaveData>& levelWaves() const { return waves; }
 
     // Scene data.
     SharedPath waypoints, waypoints2, waypoints3, waypoints4, waypoints5;
@@ -50,6 +55,7 @@ public:
     std::vector<float> timeInterval;   // per slot: seconds since the last release
     std::vector<float> spawnInterval;  // per slot: the interval in force
     std::vector<int> enemiesSpawned;   // per slot: released in the current wave
+    float nextReleaseAt = -1;          // game time releasing resumes; -1 when not waiting
 
 protected:
     // The level starts: what the variant sets before the count-in.
@@ -63,6 +69,9 @@ protected:
     void ReleaseSlots(int w);
     // Moves the level on to wave w + 1 and clears the slots of wave `w`.
     void EndWaveRelease(int w);
+    // Releasing is held for `seconds` from now / allowed again.
+    void HoldReleases(float seconds);
+    void AllowReleases();
     void DeclareVictory();
     int waveCount() const { return static_cast<int>(waves.size()); }
     // Stopped by a lost or won level: nothing is released or decided after that.
@@ -76,6 +85,7 @@ private:
     const SharedPath* PathFor(int selector) const;
 
     int i = 0;  // the slot being processed
+    bool countingIn_ = false;
     Event<>::Id nextWaveHandler = -1;
 };
 

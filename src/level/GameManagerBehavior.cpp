@@ -51,10 +51,11 @@ int GameManagerBehavior::KillTarget(int levelNumber, int grade) {
     }
 }
 
-int GameManagerBehavior::PlayedGrade() {
+int GameManagerBehavior::PlayedGrade(bool warnIfMissing) {
     int grade = ProfileStore::ReadInt("Grade");
     if (grade >= 1 && grade <= 3) return grade;
-    Log::Warning("<color=yellow>level started without a difficulty (Grade " + std::to_string(grade) + "); playing Easy</color>");
+    if (warnIfMissing)
+        Log::Warning("<color=yellow>level started without a difficulty (Grade " + std::to_string(grade) + "); playing Easy</color>");
     return 1;
 }
 
@@ -92,7 +93,7 @@ void GameManagerBehavior::StartMusic() {
 
 void GameManagerBehavior::Start() {
     if (scenesValue == 0) return;
-    int grade = PlayedGrade();
+    int grade = PlayedGrade(true);
     SetMONEY(levels.MONEYLevel[grade - 1]);
     SetHealth(levels.HeathLevel[grade - 1]);
     if (const char* suffix = GradeSuffix(grade)) SetText(Level_Infor, "LEVEL " + std::to_string(scenesValue) + suffix);
@@ -125,10 +126,10 @@ void GameManagerBehavior::SetKillInLevel(int value) {
 
 void GameManagerBehavior::SetWave(int value) {
     wave = value;
-    int m = maxwave;
+    int m = timedWaves > 0 ? timedWaves : maxwave;
     bool last = value + 1 == m || (value == m && m >= 1);
     Show(waveLabel, !last);
-    Show(waveMax, !last);
+    if (timedWaves == 0) Show(waveMax, !last);
     Show(finalwave, last);
     if (!last) SetText(waveLabel, "WAVE " + std::to_string(value + 1) + " ");
 }

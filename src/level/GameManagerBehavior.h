@@ -47,8 +47,9 @@ public:
 
     // The kill target of a timed level on a grade, or 0 for a level without a clock.
     static int KillTarget(int levelNumber, int grade);
-    // The grade to play: "Grade" from the profile, Easy (with a warning) when it is not 1 to 3.
-    static int PlayedGrade();
+    // The grade to play: "Grade" from the profile, Easy when it is not 1 to 3. The level state
+    // warns about a missing grade once, when the level starts; the other readers keep quiet.
+    static int PlayedGrade(bool warnIfMissing = false);
 
     // Menu: recounts the ready achievement rewards a second later and shows them on the badge.
     void LoadAchi() override;
@@ -64,6 +65,9 @@ public:
     Ref<Label> Text_Achi;  // menu: the number of rewards ready to collect
     ObjectRef RedCircle;   // menu: the badge behind that number
     ObjectRef panel_Achi;  // menu: the achievements panel, whose list the badge counts
+    // A timed level's number of waves: its MaxWave is the kill target, so the final-wave notice
+    // counts these instead and the target beside the kill count stays up. 0 on other levels.
+    int timedWaves = 0;
 
     // State read by the other level parts.
     bool gameOver = false;

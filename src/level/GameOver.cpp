@@ -3,7 +3,9 @@
 #include "level/Control_PlayGame.h"
 #include "level/WayHome.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/store/ProfileStore.h"
@@ -15,6 +17,7 @@ namespace holdout {
 
 void GameOver::Start() {
     OnClick(*this, btn_Finish, "btn_Finish", [this] { OnclickFinish(); });
+    if (btn_Retry) OnClick(*this, btn_Retry, "btn_Retry", [this] { OnclickRetry(); });
 }
 
 void GameOver::OnEnable() {
@@ -27,12 +30,25 @@ void GameOver::OnEnable() {
     if (ParticleSystem* fire = FireParticle.Get()) fire->Play();
 }
 
-void GameOver::OnclickFinish() {
-    if (Button* finish = btn_Finish.Get()) finish->SetInteractable(false);  // one way home
+void GameOver::LeaveOnce() {
+    for (const Ref<Button>* b : {&btn_Finish, &btn_Retry})
+        if (Button* button = b->Get()) button->SetInteractable(false);
     PlayClickSound();
     StopMusic();
+}
+
+void GameOver::OnclickFinish() {
+    LeaveOnce();
     ProfileStore::WriteInt("IDSceneIsLoaded", 0);
     StartRoutine(WayHome(true));
+}
+
+// "Grade" and "NumberGun" are still the ones this level was started with.
+void GameOver::OnclickRetry() {
+    LeaveOnce();
+    Scene* level = Engine::Current().scenes().activeScene();
+    if (!level) return;
+    StartRoutine(GateTransition([name = level->name()] { Engine::Current().scenes().LoadScene(name); }));
 }
 
 }  // namespace holdout

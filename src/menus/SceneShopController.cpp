@@ -77,6 +77,7 @@ void SceneShopController::ShowType(const TowerUpgrade& type, int stars) {
         SetShown(type.upgrade[static_cast<std::size_t>(i)], i == stars);
     }
     SetShown(type.full, stars == kMaxStars);
+    if (type.showFacts) type.showFacts(stars);
     if (stars == kMaxStars) return;
     if (Label* price = type.coinPays.Get()) price->text = std::to_string(StarPrice(stars + 1));
 }

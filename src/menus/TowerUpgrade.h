@@ -2,6 +2,7 @@
 // One tower type's part of the upgrade shop: its profile keys and the objects that show its stars.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "menus/UpgradeStars.h"
@@ -22,6 +23,8 @@ struct TowerUpgrade {
     std::array<Ref<Button>, kMaxStars> upgrade;
     ObjectRef full;         // shown once all five stars are bought
     Ref<Label> coinPays;    // the gem price of the next star
+    // Shows what the type does with `stars` stars and what the next one changes (scene words).
+    std::function<void(int stars)> showFacts;
 };
 
 }  // namespace holdout

@@ -13,7 +13,10 @@ class AroundNSlowEnemies final : public DamagingAura {
 public:
     static constexpr float kPulseSeconds = 0.3f;  // game time
 
-    AroundNSlowEnemies() : DamagingAura(6, {1.0f, 1.35f, 1.7f}) {}
+    // The damage factor at level index 0, 1 and 2.
+    static constexpr std::array<float, 3> kLevelFactors{1.0f, 1.35f, 1.7f};
+
+    AroundNSlowEnemies() : DamagingAura(6, kLevelFactors) {}
 
     // Back to the unslowed speed after the pulse, if the enemy and somebody in range are left.
     Routine SlowSecEnemies(ObjectRef enemy);

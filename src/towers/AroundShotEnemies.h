@@ -7,7 +7,10 @@ namespace holdout {
 
 class AroundShotEnemies final : public DamagingAura {
 public:
-    AroundShotEnemies() : DamagingAura(4, {1.0f, 1.4f, 1.8f}) {}
+    // The damage factor at level index 0, 1 and 2.
+    static constexpr std::array<float, 3> kLevelFactors{1.0f, 1.4f, 1.8f};
+
+    AroundShotEnemies() : DamagingAura(4, kLevelFactors) {}
 };
 
 }  // namespace holdout

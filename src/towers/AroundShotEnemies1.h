@@ -7,7 +7,10 @@ namespace holdout {
 
 class AroundShotEnemies1 final : public DamagingAura {
 public:
-    AroundShotEnemies1() : DamagingAura(9, {1.0f, 1.4f, 1.8f}) {}
+    // The damage factor at level index 0, 1 and 2.
+    static constexpr std::array<float, 3> kLevelFactors{1.0f, 1.4f, 1.8f};
+
+    AroundShotEnemies1() : DamagingAura(9, kLevelFactors) {}
 };
 
 }  // namespace holdout

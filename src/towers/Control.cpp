@@ -13,7 +13,11 @@
 #include "towers/ScreenPlacement.h"
 #include "towers/ShootEnemies.h"
 #include "towers/TowerData.h"
+#include "towers/TowerFacts.h"
+#include "towers/TowerFactsText.h"
 #include "towers/TowerPrice.h"
+#include "towers/TowerTypes.h"
+#include "platform/ui/Label.h"
 
 namespace holdout {
 namespace {
@@ -24,6 +28,9 @@ const T* At(const std::vector<T>& list, int i) {
 }
 
 SoundManager* Sounds() { return SoundManager::instance(); }
+
+// Half a tower's height and a little: the panel opens clear of the tower it belongs to.
+constexpr float kTowerReach = 0.75f;
 
 }  // namespace
 
@@ -161,8 +168,18 @@ void Control::OpenPanelOver(int slot) {
     GameObject* ui = SlotUi(slot);
     if (!panel || !ui) return;
     SetShown(panel, true);
-    if (std::optional<Vec2> screen = WorldToScreen(ui->transform().position())) PlaceUiAtScreenPoint(*panel, *screen);
+    if (const TowerData* data = TowerOn(slot)) ShowTowerFacts(*data);
+    PlaceUiBesideWorldSpot(*panel, ui->transform().position(), kTowerReach);
     delPanelUpSell = true;
+}
+
+void Control::ShowTowerFacts(const TowerData& data) {
+    const TowerLevel& level = data.CurrentLevel();
+    const TowerType* type = TowerTypeOf(level.isMachineType);
+    if (Label* name = text_Tower.Get())
+        name->text = (type ? std::string(type->title) + "  " : "") + "LV " + std::to_string(data.currentLevelIndex + 1);
+    std::optional<TowerFacts> facts = FactsOf(level.isMachineType, data.currentLevelIndex);
+    if (Label* line = text_Facts.Get()) line->text = facts ? FactsLine(*facts) + "  " + EffectWord(*facts) : "";
 }
 
 }  // namespace holdout

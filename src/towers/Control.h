@@ -1,7 +1,7 @@
 #pragma once
 // The level's slot controller: which tower stands on which slot, building, upgrading and
-// selling with the level money, and the small panel that shows a built tower's upgrade price
-// and sell value. One per level; `instance()` is the running level's.
+// selling with the level money, and the small panel that shows a built tower's level, what it
+// does, its upgrade price and sell value, next to the tower. One per level; `instance()` is the running level's.
 
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ namespace holdout {
 
 class Button;
 class GameManagerBehavior;
+class Label;
 class TowerData;
 
 class Control final : public Component, public SceneInstance<Control> {
@@ -40,7 +41,7 @@ public:
 
     // Moves the panel to `at` at once and marks it closed.
     void ClosePanel(Vec2 at);
-    // The panel over the slot's drop target, marked open.
+    // The panel beside the slot's drop target, marked open.
     void OpenPanelOver(int slot);
     // The tower on a slot (null for none or an index outside the level).
     TowerData* TowerOn(int slot) const;
@@ -57,6 +58,8 @@ public:
     ObjectRef btn_DoneUp;
     ObjectRef panel_control;
     Vec2 posIn, posOut;
+    Ref<Label> text_Tower;  // the selected tower's name and level
+    Ref<Label> text_Facts;  // what it does at that level
 
     // State.
     int index = -1;       // selected slot
@@ -68,6 +71,7 @@ private:
     void Upgrade(TowerData& data);
     void ShowUpgradePrice(const TowerData& data);
     void ShowSellValue();
+    void ShowTowerFacts(const TowerData& data);
     const std::string* ChosenTemplate() const;
 };
 

@@ -13,10 +13,14 @@
 #include "towers/ScreenPlacement.h"
 #include "towers/Slot.h"
 #include "towers/TapLayers.h"
+#include "towers/TowerPrice.h"
 #include "towers/ValueTower.h"
 
 namespace holdout {
 namespace {
+
+// The range circle's tint over a spot the tower cannot be built on.
+constexpr Color kOutOfPlace = Color::Rgb(255, 120, 110, 200);
 
 // "Grid" 1 shows the placement grid only while a tower is dragged.
 bool GridWhileDragging() { return ProfileStore::ReadInt("Grid") == 1; }
@@ -53,6 +57,7 @@ void DragHandeler::OnBeginDrag(PointerEventData& data) {
         SideRed = item->sideRed;
     }
     if (SpriteRenderer* art = preview->GetComponent<SpriteRenderer>(); art && !itemSprite.empty()) art->sprite = itemSprite;
+    ShowRange(preview->transform().position());
     ShowPlaceable(false);
     if (GridWhileDragging()) SetShown(GridMap.Get(), true);
     if (Control* control = Control::instance()) {
@@ -68,6 +73,7 @@ void DragHandeler::Follow(Vec2 screen) {
     std::optional<Vec2> world = ScreenToWorld(screen);
     if (!preview || !world) return;
     preview->transform().SetPosition(*world);
+    if (GameObject* range = rangeShown.Get()) range->transform().SetPosition(*world);
     GameObject* target = SlotTargetAt(*world);
     if (!target) {
         ShowPlaceable(false);
@@ -75,11 +81,34 @@ void DragHandeler::Follow(Vec2 screen) {
     }
     preview->transform().SetPosition(target->transform().position());
     ShowPlaceable(target->transform().childCount() == 0);
+    if (GameObject* range = rangeShown.Get()) range->transform().SetPosition(target->transform().position());
 }
 
 void DragHandeler::ShowPlaceable(bool placeable) {
     SetShown(SideGreen.Get(), placeable);
     SetShown(SideRed.Get(), !placeable);
+    if (GameObject* range = rangeShown.Get())
+        if (auto* look = range->GetComponent<SpriteRenderer>()) look->color = placeable ? Color::White() : kOutOfPlace;
+}
+
+void DragHandeler::ShowRange(Vec2 world) {
+    HideRange();
+    Control* control = Control::instance();
+    const std::string* tower = control && valueTower >= 0 && valueTower < static_cast<int>(control->template_Tower.size())
+                                   ? &control->template_Tower[static_cast<std::size_t>(valueTower)]
+                                   : nullptr;
+    std::optional<float> radius = tower ? TemplateRange(*tower) : std::nullopt;
+    if (!radius) return;
+    GameObject* range = Pool::Current().Spawn(rangeTemplate, world);
+    if (!range) return;
+    range->transform().SetLocalScale({*radius, *radius});
+    rangeShown = range;
+}
+
+void DragHandeler::HideRange() {
+    GameObject* range = rangeShown.Get();
+    rangeShown.Reset();
+    if (range && range->activeSelf()) Pool::Current().Release(*range);
 }
 
 void DragHandeler::OnEndDrag(PointerEventData&) {
@@ -89,6 +118,7 @@ void DragHandeler::OnEndDrag(PointerEventData&) {
     // Still where the drag put it: no free slot took it.
     if (preview && ParentOf(*preview) == startParent.Get()) Pool::Current().Release(*preview);
     itemBeingDragged.Reset();
+    HideRange();
     if (GridWhileDragging()) SetShown(GridMap.Get(), false);
 }
 

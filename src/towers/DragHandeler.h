@@ -1,7 +1,8 @@
 #pragma once
 // A tower icon of the tower bar that can be dragged onto a slot. While dragged, a preview of
 // the tower follows the pointer, snaps onto a slot it is over and shows green where it could be
-// built and red elsewhere; dropped on a free slot it builds (see Slot), anywhere else it goes.
+// built and red elsewhere, with the range the tower would have around it; dropped on a free slot
+// it builds (see Slot), anywhere else it goes.
 
 #include <string>
 
@@ -26,6 +27,7 @@ public:
 
     // Scene data.
     std::string itemTemplate = "DragTower";
+    std::string rangeTemplate = "ChooseGun";  // the range circle, sized 2 x 2 at scale 1
     int valueTower = 0;      // the tower-bar index the preview builds
     std::string itemSprite;  // the preview's look: this icon's tower
     ObjectRef panel_Gun;     // the tower bar
@@ -37,10 +39,13 @@ public:
     ObjectRef startParent;  // where the preview was put when the drag began (null: the scene root)
     ObjectRef SideGreen;
     ObjectRef SideRed;
+    ObjectRef rangeShown;  // the range circle following the preview
 
 private:
     void Follow(Vec2 screen);
     void ShowPlaceable(bool placeable);
+    void ShowRange(Vec2 world);
+    void HideRange();
 };
 
 }  // namespace holdout

@@ -15,6 +15,7 @@ struct TowerType {
     std::string_view intervalKey;  // "Machine1Rate"
     std::string_view damageKey;    // "Machine1Damage"
     std::string_view starKey;      // "StarMachineTower"
+    std::string_view title;        // what the screens call it: "MACHINE", "CANNON"
 };
 
 std::span<const TowerType> TowerTypes();

@@ -8,7 +8,7 @@ namespace {
 TEST(LaunchOptions, ReadsTheDriverFlags) {
     ParseResult r = ParseCommandLine({"--headless", "--profile", "p.db", "--scene", "3", "--set", "Money=123", "--set",
                                       "NumberGun=13a00", "--seed", "7", "--dt", "0.02", "--frames", "10", "--script",
-                                      "s.txt", "--dump", "d.json"});
+                                      "s.txt", "--dump", "d.json", "--size", "960x720"});
     ASSERT_EQ(r.error, "");
     const LaunchOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -20,6 +20,8 @@ TEST(LaunchOptions, ReadsTheDriverFlags) {
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(*o.scriptPath, "s.txt");
     EXPECT_EQ(*o.dumpPath, "d.json");
+    EXPECT_EQ(o.width, 960);
+    EXPECT_EQ(o.height, 720);
 }
 
 TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
@@ -36,6 +38,8 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--frames", "2", "--seconds", "1"}, "give --seconds or --frames, not both"},
         {{"--set", "Money"}, "--set takes KEY=VALUE, got 'Money'"},
         {{"--print-profile"}, "--print-profile needs --profile FILE"},
+        {{"--size", "1280"}, "--size takes WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '1280'"},
+        {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '10x10'"},
         {{"--ads", "always"}, "--ads takes 'none' or 'simulated', got 'always'"},
         {{"--headless", "--seconds", "1", "--screenshot", "s.png"}, "--screenshot needs a window; leave out --headless"},
     };

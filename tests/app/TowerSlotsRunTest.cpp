@@ -103,6 +103,7 @@ TEST_F(SlotRun, BuildUpgradeAndSellPayAndRefundTheLevelsPrices) {
     EXPECT_TRUE(PanelOpen(open));
     EXPECT_EQ(Caption(open, "btn_Uplevel"), "150$");
     EXPECT_EQ(Caption(open, "btn_Sell"), "50$");
+    EXPECT_EQ(Text(open, "text_Tower"), "MACHINE  LV 1") << "the panel names the tower and its level";
     EXPECT_EQ(CountActive(open, "ChooseGun(Clone)"), 1) << "the range shows while the panel is open";
     EXPECT_FALSE(PanelOpen(Dump("closed.json"))) << "a tap while the panel is open only closes it";
     EXPECT_EQ(CountActive(Dump("closed.json"), "ChooseGun(Clone)"), 0);
@@ -114,6 +115,7 @@ TEST_F(SlotRun, BuildUpgradeAndSellPayAndRefundTheLevelsPrices) {
     json level2 = Dump("level2.json");
     EXPECT_EQ(Caption(level2, "btn_Uplevel"), "250$");
     EXPECT_EQ(Caption(level2, "btn_Sell"), "120$");
+    EXPECT_EQ(Text(level2, "text_Tower"), "MACHINE  LV 2");
 
     json taken = Dump("taken.json");
     EXPECT_EQ(Text(taken, "MONEYLabel"), "$ 250") << "a drop on a taken slot charges nothing";

@@ -39,8 +39,10 @@ AchiementItem& BuildRow(Transform& list) {
     GameObject& row = ui::Panel("AchievementItem", list, {kCentre, {}, kRow - Vec2{0, 8}}, "", kRowColour);
     AchiementItem& item = row.AddComponent<AchiementItem>();
     ui::Panel("Icon", row.transform(), {{0, 0.5f}, {52, 0}, {72, 72}}, "icons/trophy");
+    // The progress line begins with the title, so the row shows it once, there.
     item.text_Name = &LeftText("text_Name", row.transform(), {{0, 0.5f}, {315, 18}, {410, 40}}, "", 32, ui::kGold);
-    item.text_infor = &LeftText("text_infor", row.transform(), {{0, 0.5f}, {315, -20}, {410, 36}}, "", 24, ui::kLightText);
+    item.text_Name->gameObject().SetActive(false);
+    item.text_infor = &LeftText("text_infor", row.transform(), {{0, 0.5f}, {315, 0}, {410, 64}}, "", 30, ui::kLightText);
     ui::Panel("Coin", row.transform(), {{1, 0.5f}, {-275, 0}, {44, 44}}, "icons/coin");
     item.text_Money = &LeftText("text_Money", row.transform(), {{1, 0.5f}, {-205, 2}, {90, 44}}, "", 30, ui::kGold);
     item.btn_Money = &ui::CaptionButton("btn_Money", row.transform(), {{1, 0.5f}, {-90, 0}, {156, 62}}, "ui/button_green", "COLLECT");

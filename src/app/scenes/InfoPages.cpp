@@ -11,7 +11,7 @@ const std::array<InfoPage, kInfoPages>& TowerPages() {
         {"towers/reaper_1", "REAPER", "Single target", "Hurls spinning blades that cut down tough enemies."},
         {"towers/toxic_1", "TOXIC", "Poisons all in range", "Gas that hurts every enemy near it and slows them for a moment."},
         {"towers/canon_1", "CANNON", "Shells over the path", "Slow to reload, but every shell lands hard."},
-        {"towers/tobber_1", "TOBBER", "Single target", "A rocket launcher with a long reach and a heavy punch."},
+        {"towers/tobber_1", "TOBBER", "Single target", "A rocket launcher: hard-hitting shots at a good pace, fine against the tough ones."},
         {"towers/tesla_1", "TESLA", "Hits all in range", "Arcs lightning through every enemy close to the coil."},
         {"towers/mission_1", "MISSION", "Area blast", "Calls in missiles that blow up a whole group at once."},
     }};

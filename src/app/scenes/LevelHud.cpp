@@ -6,6 +6,7 @@
 #include "level/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiFactory.h"
 
@@ -17,40 +18,85 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottomRight{1, 0};
+// The plates down the left: two rows of them, leaving the top middle to the wave ribbon.
+constexpr float kPlateWidth = 160;
+constexpr float kPlateX[3] = {92, 260, 428};
+constexpr float kRow1 = -38;
+constexpr float kRow2 = -96;
+// The middle of the room between the top row's plates and the buttons on the right, whatever
+// the screen's width.
+constexpr float kBoardX = 20;
 
 // An icon and its value on a dark plate.
 Label& Counter(const char* plate, Transform& hud, Vec2 offset, const char* icon, const char* label) {
-    GameObject& back = ui::Panel(plate, hud, {kTopLeft, offset, {190, 58}}, "ui/panel_dark");
-    ui::Panel("Icon", back.transform(), {{0, 0.5f}, {32, 0}, {42, 42}}, icon);
-    Label& value = ui::Text(label, back.transform(), {{0, 0.5f}, {118, 0}, {130, 50}}, "", 30);
+    GameObject& back = ui::Panel(plate, hud, {kTopLeft, offset, {kPlateWidth, 52}}, "ui/panel_dark");
+    ui::Panel("Icon", back.transform(), {{0, 0.5f}, {26, 0}, {36, 36}}, icon);
+    Label& value = ui::Text(label, back.transform(), {{0, 0.5f}, {100, 0}, {104, 46}}, "", 28);
     value.alignment = TextAlign::MiddleLeft;
     return value;
 }
 
+// Health and money on the top row; the score, and on a timed level the kills and the clock, below.
 void AddCounters(LevelHud& hud, Transform& canvas) {
-    hud.healthLabel = &Counter("HealthPlate", canvas, {110, -40}, "icons/heart", "healthLabel");
-    hud.MONEYLabel = &Counter("MoneyPlate", canvas, {310, -40}, "icons/coin", "MONEYLabel");
-    hud.scoreIngame = &Counter("ScorePlate", canvas, {510, -40}, "icons/trophy", "scoreIngame");
+    hud.healthLabel = &Counter("HealthPlate", canvas, {kPlateX[0], kRow1}, "icons/heart", "healthLabel");
+    hud.MONEYLabel = &Counter("MoneyPlate", canvas, {kPlateX[1], kRow1}, "icons/coin", "MONEYLabel");
+    hud.scoreIngame = &Counter("ScorePlate", canvas, {kPlateX[0], kRow2}, "icons/trophy", "scoreIngame");
 }
 
+// The ribbon with the wave (or, counting in, "ENEMIES COMING..."); on a timed level the kill
+// count with its target and the clock on plates of their own under the counters.
 void AddWaveBoard(LevelHud& hud, Transform& canvas, const LevelData& level) {
-    GameObject& board = ui::Panel("WaveBoard", canvas, {kTop, {90, -44}, {300, 70}}, "ui/title_ribbon");
-    hud.waveLabel = &ui::Text("waveLabel", board.transform(), {kCentre, {-40, 4}, {150, 50}}, "", 30);
-    hud.waveLabel->alignment = TextAlign::MiddleRight;
-    hud.waveMax = &ui::Text("waveMax", board.transform(), {kCentre, {88, 4}, {110, 50}}, "", 30);
-    hud.waveMax->alignment = TextAlign::MiddleLeft;
-    hud.finalwave = &ui::Text("finalwave", board.transform(), {kCentre, {0, 4}, {290, 50}}, "", 28, ui::kGold);
-    hud.Level_Infor = &ui::Text("Level_Infor", canvas, {kTop, {90, -96}, {300, 32}}, "", 22);
-    if (level.KilledText) hud.KilledText = &ui::Text("KilledText", canvas, {kTopLeft, {110, -100}, {190, 40}}, "", 26, ui::kGold);
-    if (level.timed()) {
-        hud.timeCount = &ui::Text("timeCount", canvas, {kTopLeft, {310, -100}, {190, 40}}, "", 30, ui::kGold);
+    GameObject& board = ui::Panel("WaveBoard", canvas, {kTop, {kBoardX, -42}, {400, 70}}, "ui/title_ribbon");
+    bool timed = level.timed();
+    hud.waveLabel = &ui::Text("waveLabel", board.transform(), {kCentre, {timed ? 0.0f : -40.0f, 4}, {timed ? 300.0f : 150.0f, 50}}, "", 30);
+    if (!timed) hud.waveLabel->alignment = TextAlign::MiddleRight;
+    hud.finalwave = &ui::Text("finalwave", board.transform(), {kCentre, {0, 4}, {330, 50}}, "", 26, ui::kGold);
+    hud.Level_Infor = &ui::Text("Level_Infor", canvas, {kTopRight, {-160, -102}, {300, 30}}, "", 21);
+    hud.Level_Infor->alignment = TextAlign::MiddleRight;
+    if (!timed) {
+        hud.waveMax = &ui::Text("waveMax", board.transform(), {kCentre, {88, 4}, {110, 50}}, "", 30);
+        hud.waveMax->alignment = TextAlign::MiddleLeft;
+    }
+    if (level.KilledText) {
+        GameObject& plate = ui::Panel("KillPlate", canvas, {kTopLeft, {kPlateX[1] + 35, kRow2}, {kPlateWidth + 70, 52}}, "ui/panel_dark");
+        ui::Panel("Icon", plate.transform(), {{0, 0.5f}, {24, 0}, {30, 30}}, "icons/skull");
+        hud.KilledText = &ui::Text("KilledText", plate.transform(), {{0, 0.5f}, {98, 0}, {116, 44}}, "", 24);
+        hud.KilledText->alignment = TextAlign::MiddleRight;
+        if (timed) {
+            // The kill target stands beside the kill count.
+            hud.waveMax = &ui::Text("waveMax", plate.transform(), {{0, 0.5f}, {192, 0}, {66, 44}}, "", 24, ui::kGold);
+            hud.waveMax->alignment = TextAlign::MiddleLeft;
+        }
+    }
+    if (timed) {
+        GameObject& plate = ui::Panel("ClockPlate", canvas, {kTopLeft, {kPlateX[2] + 70, kRow2}, {kPlateWidth, 52}}, "ui/panel_dark");
+        hud.timeCount = &ui::Text("timeCount", plate.transform(), {{0, 0.5f}, {108, 0}, {90, 44}}, "", 28, ui::kGold);
+        // The caption comes and goes with the clock.
+        Label& caption = ui::Text("text_Time", hud.timeCount->gameObject().transform(), {{0, 0.5f}, {-28, 0}, {56, 40}}, "TIME", 17);
+        caption.alignment = TextAlign::MiddleLeft;
         hud.timeCount->gameObject().SetActive(false);  // shown when the count-in ends
     }
 }
 
+// While the next wave is held back: what it brings and the seconds left; the next-wave button.
 void AddWaveControls(LevelHud& hud, Transform& canvas) {
-    hud.timeBetween2Turn = &ui::Text("timeBetween2Turn", canvas, {kCentre, {0, 120}, {200, 120}}, "", 96, ui::kGold);
+    // It lies over the field for a few seconds: see-through, and the taps go through to the slots.
+    GameObject& strip = ui::Panel("panel_WavePreview", canvas, {kTop, {kBoardX, -160}, {600, 62}}, "ui/panel_dark", Color::Rgb(255, 255, 255, 215));
+    strip.GetComponent<Image>()->raycastTarget = false;
+    strip.SetActive(false);
+    Label& caption = ui::Text("text_NextWave", strip.transform(), {{0, 0.5f}, {98, 0}, {164, 40}}, "NEXT WAVE IN", 21);
+    caption.alignment = TextAlign::MiddleRight;
+    hud.timeBetween2Turn = &ui::Text("timeBetween2Turn", strip.transform(), {{0, 0.5f}, {208, 0}, {48, 48}}, "", 34, ui::kGold);
     hud.timeBetween2Turn->gameObject().SetActive(false);
+    hud.wavePreview = &strip;
+    for (int k = 0; k < LevelHud::kPreviewKinds; ++k) {
+        auto at = static_cast<std::size_t>(k);
+        GameObject& kind = ui::Part("Kind" + std::to_string(k + 1), strip.transform(), {{0, 0.5f}, {290 + 88.0f * static_cast<float>(k), 0}, {84, 56}});
+        hud.previewArt[at] = ui::Panel("Art", kind.transform(), {{0, 0.5f}, {24, 0}, {48, 48}}, "").GetComponent<Image>();
+        hud.previewArt[at]->raycastTarget = false;
+        hud.previewCount[at] = &ui::Text("text_Count", kind.transform(), {{0, 0.5f}, {66, 0}, {40, 30}}, "", 20, ui::kLightText);
+        kind.SetActive(false);
+    }
     hud.btn_NextWave = &ui::CaptionButton("btn_NextWave", canvas, {kBottomRight, {-130, 60}, {220, 74}}, "ui/button_orange", "NEXT WAVE");
 }
 
@@ -58,15 +104,15 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
 void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
     Control_PlayGame& controls = canvas.gameObject().AddComponent<Control_PlayGame>();
     controls.btn_x2 = &ui::IconButton("btn_x2", canvas, {kTopRight, {-270, -46}, {72, 72}}, "speed");
-    controls.btn_x1 = &ui::IconButton("btn_x1", canvas, {kTopRight, {-270, -46}, {72, 72}}, "play", "ui/button_green");
+    controls.btn_x1 = &ui::IconButton("btn_x1", canvas, {kTopRight, {-270, -46}, {72, 72}}, "play", "menu/button_round_green");
     controls.btn_pause = &ui::IconButton("btn_pause", canvas, {kTopRight, {-190, -46}, {72, 72}}, "pause");
-    controls.btn_play = &ui::IconButton("btn_play", canvas, {kTopRight, {-190, -46}, {72, 72}}, "play", "ui/button_green");
+    controls.btn_play = &ui::IconButton("btn_play", canvas, {kTopRight, {-190, -46}, {72, 72}}, "play", "menu/button_round_green");
     controls.btn_Setting = &ui::IconButton("btn_Setting", canvas, {kTopRight, {-110, -46}, {72, 72}}, "settings");
     controls.btn_x1->gameObject().SetActive(false);
     controls.btn_play->gameObject().SetActive(false);
     CreateTowerBar(canvas, controls.Gun_play, grid);
     hud.controls = &controls;
-    hud.btn_Menu = &ui::IconButton("btn_Menu", canvas, {kTopRight, {-40, -46}, {64, 64}}, "back", "ui/button_red");
+    hud.btn_Menu = &ui::IconButton("btn_Menu", canvas, {kTopRight, {-40, -46}, {64, 64}}, "back", "menu/button_round_red");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #pragma once
-// The level's HUD canvas: money, health, score, waves (or the kill target), the final-wave
-// notice, level and difficulty, the kill count and clock where the level has them, the
-// between-waves countdown, the next-wave button, the play controls, the menu button and the
-// tower bar.
+// The level's HUD canvas: money, health, score, waves, the final-wave notice, level and
+// difficulty, the kill count with its target and the clock where the level has them, the strip
+// that shows the next wave and its countdown, the next-wave button, the play controls, the menu
+// button and the tower bar.
+
+#include <array>
 
 namespace holdout {
 
 class Button;
+class Image;
 class Control_PlayGame;
 class GameObject;
 class Label;
@@ -14,12 +17,17 @@ class Scene;
 struct LevelData;
 
 struct LevelHud {
+    static constexpr int kPreviewKinds = 4;  // enemy kinds the wave preview has room for
+
     GameObject* canvas = nullptr;
     Label *MONEYLabel = nullptr, *healthLabel = nullptr, *scoreIngame = nullptr;
     Label *waveLabel = nullptr, *waveMax = nullptr, *finalwave = nullptr, *Level_Infor = nullptr;
     Label* KilledText = nullptr;        // levels with a kill count only
     Label* timeCount = nullptr;         // timed levels only
-    Label* timeBetween2Turn = nullptr;  // the countdown between waves
+    Label* timeBetween2Turn = nullptr;  // the countdown between waves, in the wave preview
+    GameObject* wavePreview = nullptr;
+    std::array<Image*, kPreviewKinds> previewArt{};
+    std::array<Label*, kPreviewKinds> previewCount{};
     Button* btn_NextWave = nullptr;
     Button* btn_Menu = nullptr;
     Control_PlayGame* controls = nullptr;

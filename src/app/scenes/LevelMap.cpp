@@ -20,18 +20,21 @@ namespace holdout {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kMapSize{3840, 720};
+constexpr Vec2 kArtSize{3840, 720};
+// The map scrolls as far as the horde's fort and a little past it; the art beyond is not used.
+constexpr Vec2 kMapSize{2700, 720};
 constexpr float kFirstLevelX = 100;  // from the map's left edge
 // The map opens at the left for the first eleven levels and then scrolled by 1/60 of its scroll
-// range for each level passed, which on this map is 43 units a level. Levels 100 units apart
-// keep the newest open one on the screen the map opens on, from the first to the twentieth.
-constexpr float kLevelStep = 100;
+// range for each level passed: about 24 units a level on a wide screen, 27 on a 4:3 one. Levels
+// 76 units apart keep the newest open one on the screen the map opens on, from the first to the
+// twentieth, on both; the zigzag keeps neighbours apart.
+constexpr float kLevelStep = 76;
 constexpr float kRowRise = 100;  // the route climbs and drops this far from its middle line
 constexpr float kRouteMiddle = 40;  // above the map's middle: the upgrade button sits below
 constexpr Vec2 kNodeSize{128, 128};
 constexpr float kRoadWidth = 34;
 constexpr Vec2 kFortGate{2400, 62};  // the foot of the fort's gate in the map art
-constexpr Color kLockedText = Color::Rgb(222, 226, 230);
+constexpr Color kLockedText = Color::Rgb(62, 68, 78);
 
 // Where level `index` sits on the map, from its left edge and its middle: the route zigzags
 // up and down the meadow, so that neighbours and their stars never overlap.
@@ -75,8 +78,8 @@ void AddLevel(Transform& content, SelectLevel& map, int index) {
     std::string number = std::to_string(index + 1);
     GameObject& spot = ui::Part("Level_" + number, content, OnMap(LevelSpot(index), kNodeSize));
     GameObject& locked = ui::Panel("Locked", spot.transform(), {kCentre, {}, kNodeSize}, "menu/level_locked");
-    ui::Text("Number", locked.transform(), {kCentre, {0, 10}, {90, 60}}, number, 44, kLockedText);
-    ui::Panel("Lock", locked.transform(), {kCentre, {0, -28}, {40, 40}}, "ui/lock");
+    ui::Text("Number", locked.transform(), {kCentre, {0, 14}, {90, 56}}, number, 42, kLockedText);
+    ui::Panel("Lock", locked.transform(), {kCentre, {0, -30}, {30, 30}}, "ui/lock");
 
     GameObject& open = ui::Part("panel_Level" + number, spot.transform(), {kCentre, {}, kNodeSize});
     open.SetActive(false);
@@ -94,8 +97,9 @@ void AddScrollingMap(GameObject& panel, SelectLevel& map) {
     GameObject& view = ui::Part("scroll_Map", panel.transform(), {});
     view.GetComponent<RectTransform>()->Stretch();
     view.AddComponent<RectMask>();
-    GameObject& content = ui::Panel("Content", view.transform(), {{0, 0.5f}, {}, kMapSize}, "menu/map");
+    GameObject& content = ui::Part("Content", view.transform(), {{0, 0.5f}, {}, kMapSize});
     content.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    ui::Panel("img_Map", content.transform(), {{0, 0.5f}, {kArtSize.x / 2, 0}, kArtSize}, "menu/map");
     AddRoute(content.transform());
     for (int i = 0; i < SelectLevel::kLevels; ++i) AddLevel(content.transform(), map, i);
     ScrollRect& scroll = view.AddComponent<ScrollRect>();

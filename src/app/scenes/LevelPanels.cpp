@@ -88,7 +88,8 @@ GameObject& CreateGameOver(Transform& canvas, Control_PlayGame& controls) {
     defeat.panel_Image = &image;
     ui::Panel("Skull", image.transform(), {kCentre, {0, 60}, {120, 120}}, "icons/skull");
     ui::Text("Message", image.transform(), {kCentre, {0, -40}, {480, 50}}, "The line did not hold.", 32, ui::kDarkText);
-    defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {0, -130}, {280, 80}}, "ui/button_red", "CONTINUE");
+    defeat.btn_Retry = &ui::CaptionButton("btn_Retry", image.transform(), {kCentre, {-128, -130}, {236, 80}}, "ui/button_green", "RETRY");
+    defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {128, -130}, {236, 80}}, "ui/button_red", "CONTINUE");
     defeat.playControls = &controls;
     return layer;
 }

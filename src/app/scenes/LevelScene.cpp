@@ -11,6 +11,8 @@
 #include "app/scenes/LevelWorld.h"
 #include "app/scenes/SceneSound.h"
 #include "enemies/SpawnerSetup.h"
+#include "enemies/WavePreview.h"
+#include "enemies/WaveSpawner.h"
 #include "level/EscapeEvent.h"
 #include "level/GameManagerBehavior.h"
 #include "level/LevelData.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "towers/TapLayers.h"
 #include "towers/TowerLayer.h"
@@ -53,6 +56,7 @@ void CreateGameManager(Scene& scene, const LevelData& level, const LevelHud& hud
     state.healthLabel = hud.healthLabel;
     state.GridMap = grid;
     state.panel_GameOver = panels.panel_GameOver;
+    if (level.timed()) state.timedWaves = static_cast<int>(level.waves.size());
     object.SetActive(true);
 }
 
@@ -80,10 +84,19 @@ void IsolateSensors() {
     }
 }
 
+// On a timed level the kill target beside the kill count stays up through the count-in.
 void CreateSpawner(Scene& scene, const LevelData& level, const LevelHud& hud, const LevelPanels& panels) {
-    SpawnerSetup::Labels labels{hud.finalwave, hud.waveLabel, hud.waveMax, hud.timeBetween2Turn,
+    Label* length = level.timed() ? nullptr : hud.waveMax;
+    SpawnerSetup::Labels labels{hud.finalwave, hud.waveLabel, length, hud.timeBetween2Turn,
                                 hud.timeCount, hud.btn_NextWave, panels.panel_Victory};
-    SpawnerSetup::Configure(scene.CreateObject("Spawner"), level, labels);
+    WaveSpawner& spawner = SpawnerSetup::Configure(scene.CreateObject("Spawner"), level, labels);
+    WavePreview& preview = scene.CreateObject("WavePreview").AddComponent<WavePreview>();
+    preview.spawner = &spawner;
+    preview.strip = hud.wavePreview;
+    preview.countdown = hud.timeBetween2Turn;
+    preview.spawnerCountsDown = !level.timed();
+    for (std::size_t k = 0; k < hud.previewArt.size(); ++k)
+        preview.kinds.push_back({&hud.previewArt[k]->gameObject().transform().parent()->gameObject(), hud.previewArt[k], hud.previewCount[k]});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "towers/Control.h"
 #include "towers/DelPanel.h"
 #include "towers/PlaceTower.h"
@@ -25,15 +26,27 @@ struct Panel {
     Button* upgrade = nullptr;
     Button* sell = nullptr;
     GameObject* canUpgrade = nullptr;
+    Label* tower = nullptr;
+    Label* facts = nullptr;
 };
 
-// Two buttons side by side, centred on the slot it opens over.
+// A button whose first label is the price the controller writes, with what it does above it.
+Button& PriceButton(const std::string& name, Transform& panel, float x, const std::string& sprite, const std::string& word) {
+    GameObject& button = ui::Panel(name, panel, {kCentre, {x, -40}, {150, 66}}, sprite);
+    ui::Text("Text", button.transform(), {kCentre, {0, -11}, {140, 34}}, "", 26);
+    ui::Text("Word", button.transform(), {kCentre, {0, 16}, {140, 24}}, word, 19);
+    return button.AddComponent<Button>();
+}
+
+// The tower's name and level and what it does, over its two buttons; opened beside the tower.
 Panel CreatePanel(Transform& hud) {
     Panel p;
-    p.panel = &ui::Part("panel_control", hud, {kCentre, kClosed, {250, 84}});
-    p.upgrade = &ui::CaptionButton("btn_Uplevel", p.panel->transform(), {kCentre, {-64, 0}, {118, 64}}, "ui/button_green", "");
-    p.canUpgrade = &ui::Panel("btn_DoneUp", p.upgrade->transform(), {{1, 1}, {-6, -6}, {30, 30}}, "icons/upgrade");
-    p.sell = &ui::CaptionButton("btn_Sell", p.panel->transform(), {kCentre, {64, 0}, {118, 64}}, "ui/button_orange", "");
+    p.panel = &ui::Panel("panel_control", hud, {kCentre, kClosed, {340, 160}}, "ui/panel_dark");
+    p.tower = &ui::Text("text_Tower", p.panel->transform(), {kCentre, {0, 56}, {320, 30}}, "", 22, ui::kGold);
+    p.facts = &ui::Text("text_Facts", p.panel->transform(), {kCentre, {0, 20}, {320, 42}}, "", 16);
+    p.upgrade = &PriceButton("btn_Uplevel", p.panel->transform(), -80, "ui/button_green", "UPGRADE");
+    p.canUpgrade = &ui::Panel("btn_DoneUp", p.upgrade->transform(), {{1, 1}, {-4, -4}, {28, 28}}, "icons/upgrade");
+    p.sell = &PriceButton("btn_Sell", p.panel->transform(), 80, "ui/button_orange", "SELL");
     return p;
 }
 
@@ -66,6 +79,8 @@ void CreateSlotControl(Scene& scene, const LevelWorld& world, Transform& hud) {
     control.btn_Sell = p.sell;
     control.btn_DoneUp = p.canUpgrade;
     control.panel_control = p.panel;
+    control.text_Tower = p.tower;
+    control.text_Facts = p.facts;
     control.posIn = control.posOut = kClosed;
     object.SetActive(true);
 }

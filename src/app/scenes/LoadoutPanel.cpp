@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "app/scenes/UiParts.h"
 #include "menus/PickGun.h"
+#include "menus/ScrollHint.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +17,8 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
+#include "towers/TowerFacts.h"
+#include "towers/TowerFactsText.h"
 #include "towers/TowerTypes.h"
 
 namespace holdout {
@@ -25,6 +29,7 @@ constexpr Vec2 kCard{160, 230};
 constexpr Vec2 kArt{0, 37};  // the middle of the card's picture frame
 constexpr float kCardStep = 176;
 constexpr float kSlotStep = 150;
+constexpr Color kCoverTint = Color::Rgb(36, 40, 52, 120);
 constexpr float kFirstSlotX = -2 * kSlotStep;
 
 // Coins for towers 2 to 10 (tower 1 comes with the game). A victory pays the level's score / 28
@@ -42,19 +47,29 @@ std::string ArtOf(const TowerType& type) {
     return art + "_1";
 }
 
-std::string Upper(std::string_view text) {
-    std::string out;
-    for (char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The cover that keeps a tower from being picked until bought; child 1 holds the price.
 void AddPriceTag(GameObject& card, PickGun& screen, int buyIndex) {
-    GameObject& cover = ui::Panel("btn_Buy", card.transform(), {kCentre, {}, kCard}, "menu/buy_cover");
-    ui::Panel("Coin", cover.transform(), {kCentre, {-36, -81}, {34, 34}}, "icons/coin");
-    ui::Text("Price", cover.transform(), {kCentre, {14, -81}, {90, 36}}, std::to_string(kTowerPrices[At(buyIndex)]), 30, ui::kGold);
-    ui::Panel("Lock", cover.transform(), {kCentre, kArt, {64, 64}}, "ui/lock");
+    // See-through, so the tower and what it does show under it.
+    GameObject& cover = ui::Panel("btn_Buy", card.transform(), {kCentre, {}, kCard}, "", kCoverTint);
+    GameObject& tag = ui::Panel("PriceTag", cover.transform(), {kCentre, {0, -6}, {120, 38}}, "ui/panel_dark");
+    ui::Panel("Coin", tag.transform(), {{0, 0.5f}, {20, 0}, {28, 28}}, "icons/coin");
+    ui::Text("Price", cover.transform(), {kCentre, {14, -5}, {84, 34}}, std::to_string(kTowerPrices[At(buyIndex)]), 26, ui::kGold);
+    ui::Panel("Lock", cover.transform(), {kCentre, kArt + Vec2{0, 14}, {56, 56}}, "ui/lock");
     screen.btn_Buy[At(buyIndex)] = &cover.AddComponent<Button>();
+}
+
+// Under the name, what the tower's first level does: damage and rate, range, and its effect.
+void AddFacts(GameObject& card, int typeNumber) {
+    std::optional<TowerFacts> facts = FactsOf(typeNumber, 0);
+    if (!facts) return;
+    // A tower that only slows says so first; its slow then needs no second mention.
+    bool slows = facts->damage <= 0;
+    std::string hit = slows ? "SLOW " + ShortNumber(facts->slow) : "DMG " + DamageText(facts->damage);
+    const std::array<std::string, 3> lines{hit + "  " + RateText(facts->shotsPerSecond), "RANGE " + RangeText(facts->range),
+                                           slows ? "ALL IN RANGE" : EffectWord(*facts)};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ui::Text("text_Fact" + std::to_string(i + 1), card.transform(), {kCentre, {0, -66 - 19.0f * static_cast<float>(i)}, {150, 20}},
+                 lines[i], 16, i == 0 ? ui::kGold : ui::kLightText);
 }
 
 void AddCard(Transform& content, PickGun& screen, const TowerType& type) {
@@ -64,10 +79,11 @@ void AddCard(Transform& content, PickGun& screen, const TowerType& type) {
     GameObject& glow = ui::Panel("growLight", card.transform(), {kCentre, kArt, {170, 170}}, "menu/glow");
     glow.SetActive(false);
     ui::Panel("Art", card.transform(), {kCentre, kArt, {116, 116}}, ArtOf(type));
-    ui::Text("Name", card.transform(), {kCentre, {0, -46}, {150, 36}}, Upper(type.name), 26, ui::kLightText);
+    ui::Text("Name", card.transform(), {kCentre, {0, -38}, {150, 30}}, std::string(type.title), 24, ui::kLightText);
     GameObject& pick = ui::Panel("gun_Main", card.transform(), {kCentre, {}, kCard}, "", Color::Rgb(0, 0, 0, 0));
     screen.gun_Main[At(index)] = &pick.AddComponent<Button>();
     if (index > 0) AddPriceTag(card, screen, index - 1);
+    AddFacts(card, type.number);  // over the price cover: a tower is compared before it is bought
     GameObject& mark = ui::Panel("selected", card.transform(), {kCentre, {56, 94}, {52, 52}}, "menu/check");
     mark.SetActive(false);
     screen.growLight[At(index)] = &glow;
@@ -75,7 +91,7 @@ void AddCard(Transform& content, PickGun& screen, const TowerType& type) {
 }
 
 void AddTowerList(Transform& box, PickGun& screen) {
-    GameObject& view = ui::Part("panel_Scroll", box, {kCentre, {0, 92}, {1100, 250}});
+    GameObject& view = ui::Part("panel_Scroll", box, {kCentre, {0, 92}, {1010, 250}});
     view.AddComponent<RectMask>();
     float width = kCardStep * static_cast<float>(PickGun::kTowers) + 20;
     GameObject& content = ui::Part("Content", view.transform(), {{0, 0.5f}, {}, {width, 250}});
@@ -86,6 +102,12 @@ void AddTowerList(Transform& box, PickGun& screen) {
     scroll.movementType = MovementType::Clamped;
     scroll.SetContent(content.GetComponent<RectTransform>());
     screen.panel_Scroll = &view;
+    // Under the list: how much of it is in view, and where.
+    GameObject& track = ui::Panel("ScrollTrack", box, {kCentre, {0, -42}, {980, 8}}, "", Color::Rgb(120, 84, 50, 90));
+    GameObject& thumb = ui::Panel("Thumb", track.transform(), {kCentre, {}, {200, 8}}, "", Color::Rgb(201, 120, 40));
+    ScrollHint& hint = track.AddComponent<ScrollHint>();
+    hint.scroll = &scroll;
+    hint.thumb = &thumb;
 }
 
 // The bar of five slots: frames that never move, and over them the picked towers' icons and
@@ -123,9 +145,9 @@ void AddPurse(Transform& box, PickGun& screen) {
 }
 
 void AddButtons(Transform& box, PickGun& screen) {
-    screen.btn_Back = &ui::CaptionButton("btn_Back", box, {kCentre, {-390, -250}, {230, 86}}, "ui/button_blue", "BACK");
+    screen.btn_Back = &ui::CaptionButton("btn_Back", box, {kCentre, {-360, -250}, {230, 86}}, "ui/button_blue", "BACK");
     screen.btn_upgrade = &ui::CaptionButton("btn_upgrade", box, {kCentre, {0, -250}, {260, 86}}, "ui/button_orange", "UPGRADE");
-    screen.btn_Play = &ui::CaptionButton("btn_Play", box, {kCentre, {390, -250}, {260, 96}}, "ui/button_green", "PLAY");
+    screen.btn_Play = &ui::CaptionButton("btn_Play", box, {kCentre, {360, -250}, {260, 96}}, "ui/button_green", "PLAY");
 }
 
 }  // namespace
@@ -135,7 +157,7 @@ PickGun& BuildLoadoutPanel(Transform& canvas, const SoundManager& sounds) {
     layer.SetActive(false);
     layer.GetComponent<RectTransform>()->Stretch();
     ui::Shade("Shade", layer.transform());
-    GameObject& box = ui::Panel("panel_Box", layer.transform(), {kCentre, {0, -20}, {1180, 650}}, "ui/panel");
+    GameObject& box = ui::Panel("panel_Box", layer.transform(), {kCentre, {0, -20}, {1090, 650}}, "ui/panel");
     ui::Panel("Ribbon", box.transform(), {{0.5f, 1}, {0, -6}, {560, 92}}, "ui/title_ribbon");
     ui::Text("Title", box.transform(), {{0.5f, 1}, {0, -2}, {520, 70}}, "TOWERS", 44);
 

@@ -8,6 +8,7 @@
 #include "menus/ResetGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace holdout {
@@ -52,6 +53,9 @@ void FillSettingsPanel(GameObject& layer, GameObject& resetDialog, GameObject* g
 }
 
 void FillResetDialog(GameObject& layer) {
+    // It opens over the settings box, which is larger: nothing of it may show around the dialog.
+    if (Transform* shade = layer.transform().Find("Shade"))
+        if (Image* dim = shade->gameObject().GetComponent<Image>()) dim->color = Color::Rgb(10, 12, 20, 235);
     ui::FillConfirmDialog(layer.AddComponent<ResetGame>(), layer,
                           {"Panel_DialogReset", "RESET GAME", "text_Question",
                            "Start over from the first level?\nStars, coins, gems, towers and upgrades will all be lost.",

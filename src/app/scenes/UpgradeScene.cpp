@@ -29,9 +29,9 @@ struct Tab {
     void (SceneShopController::*open)();
 };
 constexpr std::array<Tab, 3> kTabs{{
-    {"btn_Towers", "ui/button_blue", "TOWERS", &SceneShopController::ClickTower},
-    {"btn_Archive", "ui/button_orange", "ARCHIVE", &SceneShopController::ClickArchive},
-    {"btn_GemStore", "ui/button_green", "GEM STORE", &SceneShopController::ClickShop},
+    {"btn_Towers", "ui/panel_dark", "TOWERS", &SceneShopController::ClickTower},
+    {"btn_Archive", "ui/panel_dark", "ARCHIVE", &SceneShopController::ClickArchive},
+    {"btn_GemStore", "ui/panel_dark", "GEM STORE", &SceneShopController::ClickShop},
 }};
 
 void BuildHeader(Transform& canvas, SceneShopController& shop) {
@@ -47,6 +47,7 @@ void BuildHeader(Transform& canvas, SceneShopController& shop) {
     shop.yourgems = &gems;
 }
 
+// Tabs on dark plates: the open one's caption lights up, the others stay grey, none looks off.
 void BuildTabs(Transform& canvas, SceneShopController& shop) {
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         const Tab& tab = kTabs[i];

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "app/scenes/UiParts.h"
@@ -8,6 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "menus/UpgradeStars.h"
+#include "platform/core/Engine.h"
+#include "platform/templates/Pool.h"
+#include "towers/TowerFacts.h"
+#include "towers/TowerFactsText.h"
 #include "towers/TowerTypes.h"
 
 namespace holdout {
@@ -15,8 +21,10 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kCard{232, 240};
-constexpr Vec2 kBuy{196, 58};
-constexpr float kBuyY = -84;
+constexpr Vec2 kBuy{196, 50};
+constexpr float kBuyY = -90;
+constexpr Color kNextStar = Color::Rgb(28, 120, 40);
+constexpr const char* kArrow = " \u2192 ";
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -24,10 +32,9 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+const TemplateLibrary* Templates() {
+    Pool* pool = Engine::Current().GetSystem<Pool>();
+    return pool ? &pool->templates() : nullptr;
 }
 
 // Art that only decorates must not take the taps meant for the button under it.
@@ -35,7 +42,7 @@ void Decor(GameObject& object) { object.GetComponent<Image>()->raycastTarget = f
 
 void AddStars(GameObject& card, TowerUpgrade& upgrade) {
     for (int i = 0; i < kMaxStars; ++i) {
-        Place place{kCentre, {(i - 2) * 38.0f, -30}, {36, 36}};
+        Place place{kCentre, {(i - 2) * 38.0f, -26}, {34, 34}};
         ui::Panel("Star" + std::to_string(i + 1), card.transform(), place, "icons/star");
         upgrade.star[static_cast<std::size_t>(i)] = &ui::Panel("star_Empty" + std::to_string(i + 1), card.transform(), place, "icons/star_empty");
     }
@@ -61,13 +68,48 @@ void AddBuyRow(GameObject& card, TowerUpgrade& upgrade, SceneShopController& sho
     upgrade.full = &full;
 }
 
+// The multipliers after buying star `star` on top of `now`.
+Multipliers WithStar(Multipliers now, int star) {
+    StarEffect effect = EffectOfStar(star);
+    (effect.damage ? now.damage : now.interval) = effect.value;
+    return now;
+}
+
+// "DMG 8 → 10": the figure the next star raises, before and after.
+std::string NextStarText(int typeNumber, int stars) {
+    if (stars >= kMaxStars) return "ALL STARS BOUGHT";
+    const TemplateLibrary* templates = Templates();
+    Multipliers now = ProfileMultipliers(typeNumber);
+    std::optional<TowerFacts> before = templates ? FactsOf(*templates, typeNumber, 0, now) : std::nullopt;
+    std::optional<TowerFacts> after = templates ? FactsOf(*templates, typeNumber, 0, WithStar(now, stars + 1)) : std::nullopt;
+    if (!before || !after) return "";
+    std::string next = "NEXT: ";
+    if (EffectOfStar(stars + 1).damage) {
+        if (before->damage > 0) return next + "DMG " + DamageText(before->damage) + kArrow + DamageText(after->damage);
+        return next + "SLOW " + ShortNumber(before->slow) + kArrow + ShortNumber(after->slow);
+    }
+    return next + "RATE " + ShortNumber(before->shotsPerSecond) + kArrow + RateText(after->shotsPerSecond);
+}
+
+// What the type's first level does now, and what the next star changes; refreshed by the shop.
+void AddFacts(GameObject& card, TowerUpgrade& upgrade, int typeNumber) {
+    Label& now = ui::Text("text_Facts", card.transform(), {kCentre, {0, 2}, {220, 24}}, "", 17, ui::kDarkText);
+    Label& next = ui::Text("text_NextStar", card.transform(), {kCentre, {0, -56}, {220, 24}}, "", 17, kNextStar);
+    Ref<Label> nowRef(&now), nextRef(&next);
+    upgrade.showFacts = [nowRef, nextRef, typeNumber](int stars) {
+        std::optional<TowerFacts> facts = FactsOf(typeNumber, 0);
+        if (Label* l = nowRef.Get()) l->text = facts ? ShortFactsLine(*facts) : "";
+        if (Label* l = nextRef.Get()) l->text = NextStarText(typeNumber, stars);
+    };
+}
+
 void AddCard(Transform& page, const TowerType& type, SceneShopController& shop) {
     int column = (type.number - 1) % 5;
     int row = (type.number - 1) / 5;
     Place place{kCentre, {(column - 2) * 246.0f, row == 0 ? 124.0f : -124.0f}, kCard};
     GameObject& card = ui::Panel("Tower_" + std::string(type.name), page, place, "ui/card");
-    ui::Text("text_Name", card.transform(), {kCentre, {0, 92}, {200, 40}}, Upper(type.name), 28, ui::kDarkText);
-    ui::Panel("img_Tower", card.transform(), {kCentre, {0, 28}, {92, 92}}, "towers/" + Lower(type.name) + "_1");
+    ui::Text("text_Name", card.transform(), {kCentre, {0, 98}, {200, 32}}, std::string(type.title), 26, ui::kDarkText);
+    ui::Panel("img_Tower", card.transform(), {kCentre, {0, 46}, {66, 66}}, "towers/" + Lower(type.name) + "_1");
 
     TowerUpgrade& upgrade = shop.towers[static_cast<std::size_t>(type.number - 1)];
     upgrade.starKey = type.starKey;
@@ -75,6 +117,7 @@ void AddCard(Transform& page, const TowerType& type, SceneShopController& shop) 
     upgrade.rateKey = type.intervalKey;
     AddStars(card, upgrade);
     AddBuyRow(card, upgrade, shop, type.number);
+    AddFacts(card, upgrade, type.number);
 }
 
 }  // namespace

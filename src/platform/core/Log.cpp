@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include <unistd.h>
+
+#include "platform/core/LogText.h"
 #include "platform/core/MainThread.h"
 
 namespace holdout {
@@ -13,6 +16,7 @@ struct LogState {
     std::deque<LogLine> ring;
     std::size_t capacity = 512;
     bool echo = true;
+    bool terminal = isatty(STDERR_FILENO) == 1;  // colours for a person, plain text for files
     std::map<int, Log::Sink> sinks;
     int nextSinkId = 1;
 };
@@ -37,7 +41,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     assert(MainThread::IsCurrent() && "the log is written from the main thread only");
     LogState& state = State();
     LogLine line{level, std::string(text)};
-    if (state.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), line.text.c_str());
+    if (state.echo) {
+        std::string shown = state.terminal ? TerminalLogText(line.text) : PlainLogText(line.text);
+        std::fprintf(stderr, "%s%s\n", Prefix(level), shown.c_str());
+    }
     for (auto& [id, sink] : state.sinks) sink(line);
     state.ring.push_back(std::move(line));
     while (state.ring.size() > state.capacity) state.ring.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log: every line goes to stderr and to an in-memory ring that dumps include.
-// Lines keep their rich-text colour tags as text.
+// Lines keep their rich-text colour tags as text in the ring; on stderr they show as terminal
+// colours when it is a terminal and are left out otherwise.
 
 #include <cstddef>
 #include <deque>

@@ -53,6 +53,16 @@ std::string InputDriver::Down(GameObject& target) {
     std::string error;
     if (!Aim(target, at, error)) return error;
     events_.PointerDown(kDriverPointer, at);
+    pressedAt_ = at;
+    return "";
+}
+
+std::string InputDriver::Move(GameObject& to, int steps) {
+    if (!events_.IsPointerDown(kDriverPointer)) return "move '" + to.name() + "': no press to move";
+    std::optional<Vec2> goal = ScreenCentreOf(to);
+    if (!to.activeInHierarchy() || !goal) return "'" + to.name() + "' is not on screen";
+    for (int i = 1; i <= steps; ++i) events_.PointerMove(kDriverPointer, Vec2::Lerp(pressedAt_, *goal, float(i) / steps));
+    pressedAt_ = *goal;
     return "";
 }
 
@@ -98,6 +108,7 @@ std::string InputDriver::Pointer(const std::string& verb, GameObject& target, Ga
     if (verb == "click") return Click(target);
     if (verb == "down") return Down(target);
     if (verb == "up") return Up(target);
+    if (verb == "move") return Move(target);
     if (verb == "drag") return dropOn ? Drag(target, *dropOn) : "drag needs a target to drop on";
     return "unknown pointer verb '" + verb + "'";
 }

@@ -22,10 +22,12 @@ public:
     std::string Up(GameObject& target);
     // Press on `from`, move to `to` in `steps` moves, release there.
     std::string Drag(GameObject& from, GameObject& to, int steps = 8);
+    // Moves a held press onto `to` in `steps` moves, without releasing it.
+    std::string Move(GameObject& to, int steps = 8);
     // Focuses the target by a click, then types `text` as text-input events.
     std::string Type(GameObject& target, const std::string& text);
     std::string Back();
-    // The driver's verbs by name: "click", "down", "up", "drag" (onto `dropOn`).
+    // The driver's verbs by name: "click", "down", "up", "move", "drag" (onto `dropOn`).
     std::string Pointer(const std::string& verb, GameObject& target, GameObject* dropOn);
 
 private:
@@ -33,6 +35,7 @@ private:
     bool Aim(GameObject& target, Vec2& at, std::string& error) const;
 
     EventSystem& events_;
+    Vec2 pressedAt_;  // where the held press is now
 };
 
 }  // namespace holdout

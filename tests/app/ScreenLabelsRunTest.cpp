@@ -1,0 +1,128 @@
+// Every label a player sees on the README's screens fits its rectangle, measured with the fonts
+// that draw it, in a window of each common shape: the game in its real window on a virtual
+// display, driven through the screenshots' own scripts (scripts/shots.txt).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+    std::string name, scene;
+    double seconds = 0;
+    std::string sets;
+    std::vector<std::string> lines;
+};
+
+struct Size {
+    const char* shape;
+    int width, height;
+};
+constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680, 720}};
+
+// The two-minute fights are left out: their screens are the level's, which the shorter level
+// shots show too.
+constexpr double kLongestShot = 30;
+// Three windows drawing in software on a shared machine have slow frames: the run goes on a while
+// past the dump, so that the dump is not lost to a late frame.
+constexpr double kAfterDump = 2;
+
+fs::path Root() { return fs::path(HOLDOUT_TEST_DATA) / ".." / ".." / ".."; }
+
+std::vector<Shot> ReadShots() {
+    std::vector<Shot> shots;
+    std::ifstream in(Root() / "scripts" / "shots.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string word, rest;
+        words >> word;
+        std::getline(words >> std::ws, rest);
+        if (word == "shot") {
+            Shot shot;
+            std::istringstream(rest) >> shot.name >> shot.scene >> shot.seconds;
+            shots.push_back(shot);
+        } else if (shots.empty() || word == "needs") {
+            continue;
+        } else if (word == "sets") {
+            shots.back().sets = rest;
+        } else if (word == "include") {
+            std::ifstream included(Root() / rest);
+            for (std::string l; std::getline(included, l);)
+                if (!l.empty() && l[0] != '#') shots.back().lines.push_back(l);
+        } else {
+            shots.back().lines.push_back(line);
+        }
+    }
+    return shots;
+}
+
+// A virtual display wide enough for every window, unless there is a display.
+std::string OnDisplay(const std::string& commands) {
+    std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) return env + "sh -c '" + commands + "'";
+    return env + "xvfb-run -a -s '-screen 0 1680x720x24' sh -c '" + commands + "'";
+}
+
+std::string Tag(const Shot& shot, const Size& size) { return shot.name + "-" + std::to_string(size.width); }
+
+// The game with the shot's script in a window of `size`, dumping the screen the screenshot shows.
+std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {
+    fs::path script = dir / (Tag(shot, size) + ".txt");
+    std::ofstream out(script);
+    for (const std::string& l : shot.lines) out << l << "\n";
+    out << shot.seconds - 0.3 << " dump " << (dir / (Tag(shot, size) + ".json")).string() << "\n";
+    return std::string(HOLDOUT_BINARY) + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
+           " " + shot.sets + " --size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " --seconds " +
+           std::to_string(shot.seconds + kAfterDump) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
+}
+
+// The labels of one dump that do not fit, as "shot at 4:3: path 'text'"; an error line without a dump.
+std::vector<std::string> Overflows(const Shot& shot, const Size& size, const fs::path& dir) {
+    std::string where = shot.name + " at " + size.shape;
+    std::ifstream in(dir / (Tag(shot, size) + ".json"));
+    nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    if (dump.is_discarded() || !dump["objects"].is_array()) return {where + ": no dump (" + (dir / (Tag(shot, size) + ".log")).string() + ")"};
+    std::vector<std::string> out;
+    for (const nlohmann::json& o : dump["objects"])
+        if (o["active"] == true && o.value("fits", true) == false)
+            out.push_back(where + ": " + o["path"].get<std::string>() + " \'" + o["text"].get<std::string>() + "\'");
+    return out;
+}
+
+TEST(ScreenLabels, EveryShownLabelFitsItsRectangleOnEveryScreenOfTheScreenshotsAtThreeShapes) {
+    auto dir = fs::temp_directory_path() / ("holdout-labels-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::vector<Shot> shots = ReadShots();
+    ASSERT_GT(shots.size(), 10u);
+    std::vector<std::string> overflows;
+    for (const Shot& shot : shots) {
+        if (shot.seconds > kLongestShot) continue;
+        std::string commands;  // the three shapes side by side on one display
+        for (const Size& size : kSizes) commands += Command(shot, size, dir) + " & ";
+        ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shot.name;
+        for (const Size& size : kSizes)
+            for (std::string& o : Overflows(shot, size, dir)) overflows.push_back(std::move(o));
+    }
+    std::string report;
+    for (const std::string& o : overflows) report += "\n  " + o;
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " labels do not fit:" << report;
+    if (overflows.empty()) fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace holdout
