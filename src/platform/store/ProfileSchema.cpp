@@ -89,10 +89,10 @@ ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables)
     if (!HasTable(db, "profile", kCreateTable)) return {ProfileVerdict::Corrupt, "the profile table is missing or altered"};
     if (version >= 2 && !HasTable(db, "purchase_journal", kCreateJournal))
         return {ProfileVerdict::Corrupt, "the purchase journal table is missing or altered"};
-    if (version >= 3 && !HasTable(db, "leaderboard_reports", "board,score,reported_at,"))
+    if (version >= 3 && !HasTable(db, "leaderboard_reports", kCreateLeaderboards))
         return {ProfileVerdict::Corrupt, "the leaderboard table is missing or altered"};
     if (version >= 3 &&
-        !HasTable(db, "local_notifications", "category,title,subtitle,body,due_at,repeat_seconds,"))
+        !HasTable(db, "local_notifications", kCreateNotifications))
         return {ProfileVerdict::Corrupt, "the notification table is missing or altered"};
     return {ProfileVerdict::Profile, "", static_cast<int>(version)};
 }
