@@ -12,9 +12,11 @@ CMAKE_GEN  := -G Ninja
 setup:
 	@bash scripts/setup.sh
 
-# The release build keeps its asserts: the first test pass runs on it.
+# The release build keeps its asserts: the first test pass runs on it. It links each program
+# without link-time optimisation, which would cost every test binary a whole-program link; the
+# benchmarks build their own optimised tree (build-bench).
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
