@@ -32,7 +32,7 @@ constexpr Color kHint = Color::Rgb(160, 150, 140);
 constexpr Color kWrongText = Color::Rgb(183, 28, 28);
 constexpr Color kGreen = Color::Rgb(46, 125, 50);
 
-struct FieldSpec {
+struct FieldLayout {
     const char* name;
     const char* placeholder;
     int row;
@@ -42,7 +42,7 @@ struct FieldSpec {
 
 // The form gives the fields their titles and modes.
 // The CVC field comes last, so that its help picture is drawn over the fields below it.
-constexpr FieldSpec kFields[] = {
+constexpr FieldLayout kFields[] = {
     {"InputField_Number", "1234 5678 9012 3456", 0, 0, 23},
     {"InputField_Date", "MM/YY", 1, -1, 7},
     {"InputField_First", "First name", 2, -1, 40},
@@ -70,17 +70,17 @@ void BuildNotice(Transform& element, float width) {
 }
 
 // A white entry box in a thin frame, its title above it and its notice below.
-GameObject& BuildField(Transform& content, const FieldSpec& spec) {
-    float width = spec.column == 0 ? kFullWidth : kHalfWidth;
-    Vec2 at{spec.column * kHalfOffset, -(66 + spec.row * kRowPitch)};
-    GameObject& element = ui::Panel(spec.name, content, {kTop, at, {width, kFieldHeight}}, "", kFrame);
+GameObject& BuildField(Transform& content, const FieldLayout& layout) {
+    float width = layout.column == 0 ? kFullWidth : kHalfWidth;
+    Vec2 at{layout.column * kHalfOffset, -(66 + layout.row * kRowPitch)};
+    GameObject& element = ui::Panel(layout.name, content, {kTop, at, {width, kFieldHeight}}, "", kFrame);
     GameObject& fill = ui::Panel("Fill", element.transform(), {kCentre, {}, {width - 4, kFieldHeight - 4}}, "", Color::White());
     fill.GetComponent<Image>()->raycastTarget = false;
     InputField& field = element.AddComponent<InputField>();
-    field.characterLimit = spec.characterLimit;
+    field.characterLimit = layout.characterLimit;
     Place inside{kCentre, {4, 0}, {width - 28, kFieldHeight}};
     field.SetTextComponent(&LeftText("Text", element.transform(), inside, "", 27, kInk));
-    field.SetPlaceholder(&LeftText("Placeholder", element.transform(), inside, spec.placeholder, 24, kHint));
+    field.SetPlaceholder(&LeftText("Placeholder", element.transform(), inside, layout.placeholder, 24, kHint));
     LeftText("Title", element.transform(), {{0.5f, 1}, {0, 18}, {width, 30}}, "", 21, ui::kDarkText);
     BuildNotice(element.transform(), width);
     return element;
@@ -113,7 +113,7 @@ void BuildFields(Transform& main) {
     contentRect.anchorMin = {0, 1};
     contentRect.anchorMax = {1, 1};
     contentRect.pivot = {0.5f, 1};
-    for (const FieldSpec& spec : kFields) BuildField(content.transform(), spec);
+    for (const FieldLayout& layout : kFields) BuildField(content.transform(), layout);
     Transform& cvc = *content.transform().Find("InputField_CVC");
     BuildHelpButton(cvc);
     BuildCvcHelp(cvc);

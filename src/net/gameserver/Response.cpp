@@ -1,7 +1,5 @@
 #include "net/gameserver/Response.h"
 
-#include <exception>
-
 #include "net/common/BoundedJson.h"
 
 namespace holdout {
@@ -12,16 +10,6 @@ Json Response::ToJsonValue() const {
     return json;
 }
 
-std::string Response::MapInto(Response& record, std::string_view text) {
-    std::string why;
-    const std::optional<Json> json = ParseBoundedJson(text, kReplyJsonLimits, why);
-    if (!json) return "reply " + why;
-    try {
-        record.FromJson(*json);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string Response::MapInto(Response& record, std::string_view text) { return MapBoundedReply(record, text); }
 
 }  // namespace holdout

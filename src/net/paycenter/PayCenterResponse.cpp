@@ -1,27 +1,9 @@
 #include "net/paycenter/PayCenterResponse.h"
 
-#include <exception>
-
 #include "common/DebugLog.h"
 #include "net/common/BoundedJson.h"
 
 namespace holdout {
-namespace {
-
-// "" when `text` mapped onto `record`, otherwise the reason.
-std::string Mapped(PayCenterResponse& record, std::string_view text) {
-    std::string why;
-    const std::optional<Json> json = ParseBoundedJson(text, kReplyJsonLimits, why);
-    if (!json) return "reply " + why;
-    try {
-        record.FromJson(*json);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
-}  // namespace
 
 std::string PayCenterResponse::ErrorString() const {
     if (!error) return "";
@@ -41,7 +23,7 @@ Json PayCenterResponse::ToJsonValue() const {
 }
 
 bool PayCenterResponse::MapInto(PayCenterResponse& record, std::string_view text) {
-    const std::string why = Mapped(record, text);
+    const std::string why = MapBoundedReply(record, text);
     if (!why.empty())
         DebugLog::LogWarning(std::string(DebugLog::DepositWarning) + "PayCenterResponse: " + why +
                              std::string(DebugLog::End));
