@@ -2,6 +2,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/device/AppFocus.h"
 #include "platform/http/HttpClient.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/pointer/ColliderRaycaster.h"
@@ -12,8 +13,20 @@
 
 namespace holdout {
 
+namespace {
+// A game out of sight may be ended without another word: the profile is on the disk before.
+void SaveWhenLeaving() {
+    static const char owner = 0;
+    AppFocus::onApplicationPause().RemoveFirstOf(&owner);
+    AppFocus::onApplicationPause().Add([](bool paused) {
+        if (paused) ProfileAutosave::SaveBeforeLeaving();
+    }, &owner);
+}
+}  // namespace
+
 void AddGameSystems(Engine& engine) {
     engine.AddSystem<ProfileAutosave>();
+    SaveWhenLeaving();
     engine.AddSystem<HttpClient>();
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<Physics2D>();

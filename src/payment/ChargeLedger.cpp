@@ -38,7 +38,7 @@ void ChargeLedger::NoteOrderNo(const std::string& orderId, const std::string& or
 void ChargeLedger::Succeed(const std::string& orderId, const Commodity& commodity) {
     if (!Journal().MarkCredited(orderId)) return Ignored(orderId, "success");
     if (FunctionDefine* define = FunctionDefine::Instance()) define->OnChargeSucc(commodity);
-    ProfileStore::Flush();  // the mark, with the balance the listeners wrote
+    ProfileStore::FlushAndWait();  // the mark, with the balance the listeners wrote
 }
 
 void ChargeLedger::Fail(const std::string& orderId, const Commodity& commodity, int errorCode,
@@ -46,13 +46,13 @@ void ChargeLedger::Fail(const std::string& orderId, const Commodity& commodity, 
     if (!IsPending(orderId)) return Ignored(orderId, "failure");
     if (final) {
         Journal().MarkFailed(orderId);
-        ProfileStore::Flush();
+        ProfileStore::FlushAndWait();
     }
     if (FunctionDefine* define = FunctionDefine::Instance()) define->OnChargeFailed(commodity, errorCode, errorMsg, isCallBack);
 }
 
 void ChargeLedger::Close(const std::string& orderId) {
-    if (Journal().MarkFailed(orderId)) ProfileStore::Flush();
+    if (Journal().MarkFailed(orderId)) ProfileStore::FlushAndWait();
 }
 
 std::vector<JournalOrder> ChargeLedger::Pending() { return Journal().Pending(); }

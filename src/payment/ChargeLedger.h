@@ -5,7 +5,9 @@
 // outcome was lost (the game stopped, the reply never came) is asked about at the next start.
 //
 // A success marks the order credited and then tells FunctionDefine, whose listeners write the
-// balance and flush the profile: mark and balance are saved in the same transaction.
+// balance and flush the profile: mark and balance are saved in the same transaction, and the
+// ledger waits until they are on the disk before the payment screens go on. A settled outcome is
+// on the disk before anything else happens, so it is never asked about again after a crash.
 
 #include <string>
 #include <vector>

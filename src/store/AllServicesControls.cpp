@@ -116,7 +116,7 @@ void AllServicesControls::OnPurchaseCompleted(const Commodity& commodity) {
     if (SoundManager* sounds = SoundManager::instance()) sounds->SoundTakeMONEY();
     std::string key(credit->key);
     ProfileStore::WriteInt(key, AddToBalance(ProfileStore::ReadInt(key), credit->amount));
-    ProfileStore::Flush();
+    ProfileStore::FlushAndWait();  // a paid pack is on the disk before any screen shows it
     if (credit->key == "Money") CoinTexts::Refresh();
 }
 

@@ -5,14 +5,12 @@
 
 namespace holdout {
 
-namespace {
-// Nothing to save while no profile is installed (and no stand-in to wake for it).
-void SaveInstalled() {
-    if (ProfileStore::HasCurrent()) ProfileStore::Flush();
-}
-}  // namespace
+ProfileAutosave::~ProfileAutosave() { SaveBeforeLeaving(); }
 
-ProfileAutosave::~ProfileAutosave() { SaveInstalled(); }
+// Nothing to save while no profile is installed (and no stand-in to wake for it).
+void ProfileAutosave::SaveBeforeLeaving() {
+    if (ProfileStore::HasCurrent()) ProfileStore::FlushAndWait();
+}
 
 void ProfileAutosave::EndFrame() {
     if (Engine::Current().clock().realtimeSinceStartup() - lastSave_ >= interval_) Save();
@@ -20,11 +18,11 @@ void ProfileAutosave::EndFrame() {
 
 void ProfileAutosave::OnSceneLoaded(Scene&) { Save(); }
 void ProfileAutosave::OnSceneUnloading(Scene&) { Save(); }
-void ProfileAutosave::OnShutdown() { Save(); }
+void ProfileAutosave::OnShutdown() { SaveBeforeLeaving(); }
 
 void ProfileAutosave::Save() {
     lastSave_ = Engine::HasCurrent() ? Engine::Current().clock().realtimeSinceStartup() : 0;
-    SaveInstalled();
+    if (ProfileStore::HasCurrent()) ProfileStore::Flush();
 }
 
 }  // namespace holdout

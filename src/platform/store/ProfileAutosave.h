@@ -1,7 +1,8 @@
 #pragma once
 // The platform's own saving of the installed profile: every few seconds of real time (a pause
-// does not hold it), when a scene is loaded or unloaded, and when the engine shuts down.
-// A save with nothing new to write costs nothing.
+// does not hold it) and when a scene is loaded or unloaded, in the background; when the engine
+// shuts down, and when the game goes to the background (`SaveBeforeLeaving`), it waits until
+// everything is on the disk. A save with nothing new to write costs nothing.
 
 #include "platform/core/EngineSystem.h"
 
@@ -19,6 +20,8 @@ public:
     void OnSceneLoaded(Scene& scene) override;
     void OnSceneUnloading(Scene& scene) override;
     void OnShutdown() override;
+    // The game may be ended without another word once it is out of sight.
+    static void SaveBeforeLeaving();
 
 private:
     void Save();

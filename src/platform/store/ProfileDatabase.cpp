@@ -6,23 +6,18 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Utf8Check.h"
+#include "platform/store/ProfileChanges.h"
 #include "platform/store/ProfileQuarantine.h"
 #include "platform/store/ProfileSchema.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/store/ProfileWriter.h"
 #include "platform/store/SqliteStatement.h"
 
 namespace holdout {
-
-struct ProfileDatabase::Statements {
-    explicit Statements(SqliteDb& db) : upsert(db, kUpsert), remove(db, kRemove) {}
-    static constexpr const char* kUpsert = "INSERT OR REPLACE INTO profile (key, value) VALUES (?1, ?2)";
-    static constexpr const char* kRemove = "DELETE FROM profile WHERE key = ?1";
-    SqliteStatement upsert;
-    SqliteStatement remove;
-};
 
 namespace {
 
@@ -34,12 +29,6 @@ bool MakeFolders(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) Log::Error("profile folder " + file.parent_path().string() + " could not be created: " + error.message());
     return !error;
-}
-
-void BindValue(SqliteStatement& statement, int index, const ProfileValue& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) statement.Bind(index, std::int64_t{*i});
-    if (const auto* f = std::get_if<float>(&value)) statement.Bind(index, double{*f});
-    if (const auto* s = std::get_if<std::string>(&value)) statement.Bind(index, std::string_view(*s));
 }
 
 // The value in `column` as the profile holds it, or nothing and `problem` set: a file that
@@ -95,14 +84,24 @@ ProfileDatabase::ProfileDatabase(std::filesystem::path file)
       leaderboards_(db_, DisplayName(file_)),
       notifications_(db_, DisplayName(file_)) {}
 
-ProfileDatabase::~ProfileDatabase() { ProfileStore::Forget(*this); }
+// What was handed over reaches the disk before the profile (and often the process) ends.
+ProfileDatabase::~ProfileDatabase() {
+    ProfileStore::Forget(*this);
+    if (!writer_) return;
+    writer_->Wait();
+    ReportRefusedSave();
+}
 
 bool ProfileDatabase::Attach(const std::string& path) {
-    if (!OpenChecked(path) || !Configure()) return false;
-    statements_ = std::make_unique<Statements>(db_);
-    if (statements_->upsert.prepareResult() != SQLITE_OK || statements_->remove.prepareResult() != SQLITE_OK)
-        return Fail("could not be prepared");
-    return Load() && journal_.Load();
+    if (!OpenChecked(path) || !Configure() || !Load() || !journal_.Load()) return false;
+    if (file_.empty()) {
+        writer_ = ProfileWriter::Inline(db_);
+        return true;
+    }
+    std::string error;
+    writer_ = ProfileWriter::OnItsOwnThread(path, error);
+    if (!writer_) Log::Error("profile " + file_.string() + " " + error);
+    return writer_ != nullptr;
 }
 
 // Opens the file and makes sure it holds a profile; anything else is moved aside, never reused.
@@ -132,14 +131,16 @@ bool ProfileDatabase::OpenChecked(const std::string& path) {
 }
 
 // WAL keeps the last committed save whole whatever moment the process dies at; FULL syncs each
-// commit, so a save that returned is on the disk.
+// commit (here the journal's and the services', the writer's own connection the saves'), so a
+// commit that ended is on the disk.
 bool ProfileDatabase::Configure() {
     std::string mode;
     if (db_.QueryText("PRAGMA journal_mode = WAL", mode) != SQLITE_OK) return Fail("could not switch to WAL");
     if (mode != "wal" && mode != "memory") return Fail("refused WAL mode (" + mode + ")");
     if (db_.Exec("PRAGMA synchronous = FULL") != SQLITE_OK) return Fail("could not set synchronous writes");
-    // Another writer on the same file (a second copy of the game) holds a save up this long at most.
-    if (db_.Exec("PRAGMA busy_timeout = 100") != SQLITE_OK) return Fail("could not set a busy time-out");
+    // The profile's writer (or a second copy of the game) holds the journal's and the services'
+    // commits up this long at most; a writer's commit takes milliseconds.
+    if (db_.Exec("PRAGMA busy_timeout = 500") != SQLITE_OK) return Fail("could not set a busy time-out");
     return true;
 }
 
@@ -250,34 +251,43 @@ void ProfileDatabase::ClearAll() {
     cleared_ = true;
 }
 
-bool ProfileDatabase::Flush() {
-    if (!hasUnsavedWrites()) return true;
-    if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return Fail("could not start a save");
-    if (!SaveChanges() || !journal_.SaveMarks() || db_.Exec("COMMIT") != SQLITE_OK) {
-        Fail("could not be saved");
-        db_.Exec("ROLLBACK");
-        return false;
-    }
-    dirty_.clear();
-    cleared_ = false;
-    journal_.MarksSaved();
-    return true;
+bool ProfileDatabase::hasUnsavedWrites() const {
+    return cleared_ || !dirty_.empty() || journal_.hasUnsavedMarks() || !writer_->idle();
 }
 
-// Inside the save's transaction: a key in `dirty_` that no longer has a value was deleted.
-// A clear empties the key table only, never the purchase journal.
-bool ProfileDatabase::SaveChanges() {
-    if (cleared_ && db_.Exec("DELETE FROM profile") != SQLITE_OK) return false;
+bool ProfileDatabase::Flush() {
+    if (cleared_ || !dirty_.empty() || journal_.hasUnsavedMarks()) {
+        writer_->Submit(TakeChanges());
+        ++flushes_;
+    }
+    return ReportRefusedSave();
+}
+
+bool ProfileDatabase::FlushAndWait() {
+    Flush();
+    const bool saved = writer_->Wait();
+    ReportRefusedSave();
+    return saved;
+}
+
+// A key in `dirty_` that no longer has a value was deleted.
+ProfileChanges ProfileDatabase::TakeChanges() {
+    ProfileChanges changes;
+    changes.cleared = std::exchange(cleared_, false);
     for (const std::string& key : dirty_) {
         auto it = values_.find(key);
-        SqliteStatement& statement = it == values_.end() ? statements_->remove : statements_->upsert;
-        statement.Bind(1, std::string_view(key));
-        if (it != values_.end()) BindValue(statement, 2, it->second);
-        int rc = statement.Step();
-        statement.Reset();
-        if (rc != SQLITE_DONE) return false;
+        changes.keys.emplace(key, it == values_.end() ? std::nullopt : std::optional<ProfileValue>(it->second));
     }
-    return true;
+    dirty_.clear();
+    changes.marks = journal_.TakeMarks();
+    return changes;
+}
+
+bool ProfileDatabase::ReportRefusedSave() {
+    std::string failure = writer_->TakeFailure();
+    if (failure.empty()) return true;
+    Log::Error("profile " + DisplayName(file_) + " " + failure + "; the writes are kept and the next save tries again");
+    return false;
 }
 
 }  // namespace holdout

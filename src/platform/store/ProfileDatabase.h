@@ -1,11 +1,14 @@
 #pragma once
 // One open profile: every value held in memory, so writes are visible to reads at once, and a
-// SQLite file in WAL mode underneath that `Flush` brings up to date in one transaction. A crash
-// loses at most the writes since the last successful `Flush`, and never leaves a half-saved file.
+// SQLite file in WAL mode underneath that each `Flush` brings up to date in one transaction.
+// `Flush` hands the writes to the profile's writer (ProfileWriter), whose thread waits on the
+// disk instead of the frame; `FlushAndWait` returns once they are on the disk. A crash loses at
+// most the writes no commit has taken yet, and never leaves a half-saved file. A profile that is
+// destroyed first commits what was handed over.
 // A key carries one type; reading it as another type yields the reader's default. A row the
 // profile cannot hold (a blob, an integer beyond 32 bits, text that is not UTF-8) is reported
 // when the file is opened and left out, so its key reads as the default.
-// The profile's purchase journal lives in the same file; its outcome marks are saved by `Flush`
+// The profile's purchase journal lives in the same file; its outcome marks are saved by a flush
 // in the same transaction as the values. The leaderboard reports and the scheduled notifications
 // live there too, each committed as it is made.
 
@@ -25,7 +28,8 @@
 
 namespace holdout {
 
-class SqliteStatement;
+struct ProfileChanges;
+class ProfileWriter;
 
 class ProfileDatabase {
 public:
@@ -54,11 +58,18 @@ public:
     // Deletes every key (the player's reset of the game). The purchase journal stays: an order
     // that was paid must still be known, and credited, after a reset.
     void ClearAll();
-    // Makes every write and journal mark so far durable, all or nothing. False (and the reason in
-    // the log) when the disk refused; they stay pending and the next Flush tries again.
+    // Hands every write and journal mark so far to the writer, to be saved all or nothing, and
+    // returns at once. False (and the reason in the log) when the disk refused an earlier save;
+    // refused writes stay pending and every later flush tries them again.
     bool Flush();
+    // As Flush, and returns once all of it is on the disk: true, or false (the reason in the log)
+    // when the disk refused.
+    bool FlushAndWait();
 
-    bool hasUnsavedWrites() const { return cleared_ || !dirty_.empty() || journal_.hasUnsavedMarks(); }
+    // Some write or mark is not on the disk yet.
+    bool hasUnsavedWrites() const;
+    // Flushes that had something to hand over, since the profile was opened.
+    std::uint64_t flushCount() const { return flushes_; }
     const Entries& entries() const { return values_; }
     PurchaseJournal& journal() { return journal_; }
     const PurchaseJournal& journal() const { return journal_; }
@@ -70,7 +81,6 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    struct Statements;
     explicit ProfileDatabase(std::filesystem::path file);
     static std::unique_ptr<ProfileDatabase> Connect(std::filesystem::path file, const std::string& path);
     bool Attach(const std::string& path);
@@ -80,20 +90,24 @@ private:
     void Write(std::string_view key, ProfileValue value);
     template <class T>
     const T* Find(std::string_view key) const;
-    bool SaveChanges();
+    // The writes and marks since the last flush, which then count as handed over.
+    ProfileChanges TakeChanges();
+    // Logs a save the disk refused; false when there was one.
+    bool ReportRefusedSave();
     bool Fail(std::string_view what);
     // Logs a problem with a value, naming the profile.
     void Report(std::string_view problem) const;
 
     std::filesystem::path file_;
     SqliteDb db_;
-    std::unique_ptr<Statements> statements_;  // declared after db_: finalized before it closes
-    PurchaseJournal journal_;                 // so is this one's
+    PurchaseJournal journal_;  // declared after db_: its statements are finalized before it closes
     LeaderboardRecords leaderboards_;
     NotificationSchedule notifications_;
     Entries values_;
     std::set<std::string, std::less<>> dirty_;  // keys written or deleted since the last Flush
     bool cleared_ = false;                      // ClearAll since the last Flush
+    std::uint64_t flushes_ = 0;
+    std::unique_ptr<ProfileWriter> writer_;     // stops (after its last commit) before db_ closes
 };
 
 }  // namespace holdout

@@ -51,5 +51,6 @@ bool ProfileStore::HasKey(std::string_view key) { return Current().HasKey(key); 
 void ProfileStore::DeleteKey(std::string_view key) { Current().DeleteKey(key); }
 void ProfileStore::ClearAll() { Current().ClearAll(); }
 bool ProfileStore::Flush() { return Current().Flush(); }
+bool ProfileStore::FlushAndWait() { return Current().FlushAndWait(); }
 
 }  // namespace holdout

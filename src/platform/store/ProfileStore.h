@@ -1,7 +1,9 @@
 #pragma once
 // The profile as game code sees it: static calls on the profile the application opened and
 // installed, like an engine's preferences (`ProfileStore::ReadInt("Money")`). Writes are seen by
-// reads at once; `Flush` makes them durable, and ProfileAutosave flushes on its own as well.
+// reads at once; `Flush` has them saved without holding up the frame, `FlushAndWait` returns once
+// they are on the disk (for a credit that must be kept before the player is shown it, and before
+// the game may end), and ProfileAutosave flushes on its own as well.
 // With no profile installed, values live in a stand-in kept in memory (and a warning says so).
 
 #include <cstdint>
@@ -23,8 +25,11 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void ClearAll();
-    // False when the save failed; the reason is in the log and the writes stay pending.
+    // Hands the writes to the background save and returns at once. False when an earlier save
+    // failed; the reason is in the log and the writes stay pending.
     static bool Flush();
+    // Returns once every write so far is on the disk; false (the reason in the log) when the disk refused.
+    static bool FlushAndWait();
 
     // The profile the calls above go to; it must outlive its installation (a profile that is
     // destroyed uninstalls itself).

@@ -13,20 +13,15 @@ namespace holdout {
 
 struct PurchaseJournal::Statements {
     explicit Statements(SqliteDb& db)
-        : insert(db, kInsert), setOrderNo(db, kSetOrderNo), setState(db, kSetState) {}
-    bool prepared() const {
-        return insert.prepareResult() == SQLITE_OK && setOrderNo.prepareResult() == SQLITE_OK &&
-               setState.prepareResult() == SQLITE_OK;
-    }
+        : insert(db, kInsert), setOrderNo(db, kSetOrderNo) {}
+    bool prepared() const { return insert.prepareResult() == SQLITE_OK && setOrderNo.prepareResult() == SQLITE_OK; }
     static constexpr const char* kInsert =
         "INSERT INTO purchase_journal (order_id, order_no, product_id, path, state, created_at)"
         " VALUES (?1, ?2, ?3, ?4, 'pending', ?5)";
     static constexpr const char* kSetOrderNo =
         "UPDATE purchase_journal SET order_no = ?2 WHERE order_id = ?1";
-    static constexpr const char* kSetState = "UPDATE purchase_journal SET state = ?2 WHERE order_id = ?1";
     SqliteStatement insert;
     SqliteStatement setOrderNo;
-    SqliteStatement setState;
 };
 
 namespace {
@@ -155,13 +150,11 @@ bool PurchaseJournal::Mark(std::string_view orderId, JournalState outcome) {
     return true;
 }
 
-bool PurchaseJournal::SaveMarks() {
-    for (const std::string& orderId : unsavedMarks_) {
-        statements_->setState.Bind(1, std::string_view(orderId));
-        statements_->setState.Bind(2, JournalStateName(FindOrder(orderId)->state));
-        if (!Run(statements_->setState)) return false;
-    }
-    return true;
+std::map<std::string, JournalState, std::less<>> PurchaseJournal::TakeMarks() {
+    std::map<std::string, JournalState, std::less<>> marks;
+    for (const std::string& orderId : unsavedMarks_) marks.emplace(orderId, FindOrder(orderId)->state);
+    unsavedMarks_.clear();
+    return marks;
 }
 
 std::optional<JournalOrder> PurchaseJournal::Find(std::string_view orderId) const {

@@ -2,10 +2,11 @@
 // The profile's record of every order the player started, so that a paid order is credited
 // exactly once whatever moment the game dies at. An order is recorded (durably, at once) before
 // its payment page opens; its outcome is marked in memory and reaches the file with the
-// profile's next Flush, in the same transaction as the balance written with it: after a crash
+// profile's next flush, in the same transaction as the balance written with it: after a crash
 // both are there or neither is. Orders are records of strings; what they buy is the game's business.
 // The journal belongs to a ProfileDatabase and uses its connection.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -61,9 +62,8 @@ private:
     PurchaseJournal(SqliteDb& db, std::string profileName);
     bool Load();
     bool hasUnsavedMarks() const { return !unsavedMarks_.empty(); }
-    // Inside the profile's save transaction; `MarksSaved` once it committed.
-    bool SaveMarks();
-    void MarksSaved() { unsavedMarks_.clear(); }
+    // The outcomes marked since the last call, for the profile's next save: order id to state.
+    std::map<std::string, JournalState, std::less<>> TakeMarks();
 
     bool Mark(std::string_view orderId, JournalState outcome);
     JournalOrder* FindOrder(std::string_view orderId);

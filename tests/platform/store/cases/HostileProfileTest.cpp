@@ -42,7 +42,7 @@ struct HostileProfile : ::testing::Test {
         auto profile = ProfileDatabase::Open(file);
         ASSERT_TRUE(profile);
         profile->WriteInt("Money", 500);
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
 };
 

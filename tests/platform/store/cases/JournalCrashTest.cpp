@@ -73,7 +73,7 @@ TEST(JournalCrash, ACreditAndItsMarkSurviveOrVanishTogether) {
         ASSERT_TRUE(profile);
         profile->WriteString("Name", "Keeper");
         profile->WriteInt("Level", 7);
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
     Reports reports;
     for (KillMoment moment :

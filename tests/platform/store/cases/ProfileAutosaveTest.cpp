@@ -35,6 +35,14 @@ struct Autosave : ::testing::Test {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) engine->Step(0.1);
     }
     bool OnDisk(const char* key) { return ProfileDatabase::Open(file)->HasKey(key); }
+    // Whether the autosave handed `key` over: once the writer is done with what it has, the key
+    // is on the disk, with nothing handed over by the wait itself.
+    bool Saved(const char* key) {
+        const auto flushes = profile->flushCount();
+        profile->FlushAndWait();
+        EXPECT_EQ(profile->flushCount(), flushes) << "the autosave left writes behind";
+        return OnDisk(key);
+    }
 };
 
 TEST_F(Autosave, SavesEveryFewSecondsOfRealTimeEvenWhenPaused) {
@@ -44,14 +52,14 @@ TEST_F(Autosave, SavesEveryFewSecondsOfRealTimeEvenWhenPaused) {
     Run(1.0);
     EXPECT_FALSE(OnDisk("Money"));
     Run(0.6);
-    EXPECT_TRUE(OnDisk("Money"));
+    EXPECT_TRUE(Saved("Money"));
 }
 
 TEST_F(Autosave, SavesAtSceneChangeAndAtShutdown) {
     ProfileStore::WriteInt("BeforeLoad", 1);
     engine->scenes().LoadScene("B");
     engine->Step(0.1);
-    EXPECT_TRUE(OnDisk("BeforeLoad"));
+    EXPECT_TRUE(Saved("BeforeLoad"));
 
     ProfileStore::WriteInt("BeforeExit", 1);
     engine->scenes().persistentScene().CreateObject("Keeper").AddComponent<WritesOnDestroy>();

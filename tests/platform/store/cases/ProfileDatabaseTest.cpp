@@ -34,7 +34,7 @@ TEST_F(ProfileFile, FlushedValuesComeBackWithTheirTypes) {
         profile->WriteString("Empty", "");
         profile->WriteString("Digits", "10000");  // must stay a text
         profile->WriteString(awkward, awkward);
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
     auto profile = Reopen();
     ASSERT_TRUE(profile);
@@ -56,7 +56,7 @@ TEST_F(ProfileFile, WritesAreSeenAtOnceButReachTheFileOnlyWithFlush) {
     EXPECT_EQ(profile->ReadInt("Money"), 500);
     EXPECT_TRUE(profile->hasUnsavedWrites());
     EXPECT_FALSE(ProfileDatabase::Open(file)->HasKey("Money"));
-    ASSERT_TRUE(profile->Flush());
+    ASSERT_TRUE(profile->FlushAndWait());
     EXPECT_FALSE(profile->hasUnsavedWrites());
     EXPECT_EQ(ProfileDatabase::Open(file)->ReadInt("Money"), 500);
     profile->WriteInt("Money", 10);
@@ -68,10 +68,10 @@ TEST_F(ProfileFile, DeleteAndClearAllAreSavedToo) {
     {
         auto profile = Reopen();
         for (const char* key : {"A", "B", "C"}) profile->WriteInt(key, 1);
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
         profile->DeleteKey("A");
         EXPECT_FALSE(profile->HasKey("A"));
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
     EXPECT_FALSE(Reopen()->HasKey("A"));
     EXPECT_TRUE(Reopen()->HasKey("B"));
@@ -80,7 +80,7 @@ TEST_F(ProfileFile, DeleteAndClearAllAreSavedToo) {
         profile->ClearAll();
         profile->WriteInt("After", 2);  // written after the clear, so it survives it
         EXPECT_FALSE(profile->HasKey("B"));
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
     auto profile = Reopen();
     EXPECT_EQ(profile->entries().size(), 1u);
@@ -109,7 +109,32 @@ TEST(ProfileReads, FloatsThatCannotBeStoredAreRefused) {
         profile->WriteFloat("Rate", bad);
         EXPECT_EQ(profile->ReadFloat("Rate"), 0.5f) << bad;
     }
+    EXPECT_TRUE(profile->FlushAndWait());
+}
+
+// The frame's flush never waits for the disk: while another writer holds the file it returns at
+// once, and the writes land once the file is free; what was handed over is saved before the
+// profile closes.
+TEST_F(ProfileFile, AFlushReturnsAtOnceAndItsWritesLandInTheBackground) {
+    auto profile = Reopen();
+    SqliteDb other;
+    ASSERT_EQ(other.Open(file.string(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    profile->WriteInt("Money", 42);
     EXPECT_TRUE(profile->Flush());
+    profile->WriteInt("Gems", 7);
+    EXPECT_TRUE(profile->Flush());
+    EXPECT_TRUE(profile->hasUnsavedWrites()) << "nothing can be on the disk yet";
+    ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+    EXPECT_TRUE(profile->FlushAndWait());
+    EXPECT_FALSE(profile->hasUnsavedWrites());
+    EXPECT_EQ(Reopen()->ReadInt("Money"), 42);
+    EXPECT_EQ(Reopen()->ReadInt("Gems"), 7);
+
+    profile->WriteInt("Money", 43);
+    EXPECT_TRUE(profile->Flush());
+    profile.reset();
+    EXPECT_EQ(Reopen()->ReadInt("Money"), 43);
 }
 
 // Another writer holds the file's write lock: the save fails, says so, and succeeds once free.
@@ -119,10 +144,10 @@ TEST_F(ProfileFile, AFailedSaveKeepsItsWritesForTheNextOne) {
     ASSERT_EQ(other.Open(file.string(), SQLITE_OPEN_READWRITE), SQLITE_OK);
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
     profile->WriteInt("Money", 42);
-    EXPECT_FALSE(profile->Flush());
+    EXPECT_FALSE(profile->FlushAndWait());
     EXPECT_TRUE(profile->hasUnsavedWrites());
     ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
-    EXPECT_TRUE(profile->Flush());
+    EXPECT_TRUE(profile->FlushAndWait());
     EXPECT_EQ(ProfileDatabase::Open(file)->ReadInt("Money"), 42);
 }
 

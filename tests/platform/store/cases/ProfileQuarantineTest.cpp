@@ -38,7 +38,7 @@ void MakeDamagedProfile(const std::filesystem::path& file) {
     {
         auto profile = ProfileDatabase::Open(file);
         for (int i = 0; i < 400; ++i) profile->WriteString("Key" + std::to_string(i), std::string(40, 'v'));
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
     std::string bytes = ReadBytes(file);
     ASSERT_GT(bytes.size(), 8192u);
@@ -106,7 +106,7 @@ TEST(ProfileQuarantine, AnUnusableFileIsReportedKeptAsideAndAFreshProfileStarts)
         EXPECT_TRUE(names[1].string().starts_with("profile.db.corrupt-")) << names[1];
         EXPECT_EQ(ReadBytes(dir / names[1].string()), original) << bad.what;
         profile->WriteInt("Money", 1);
-        EXPECT_TRUE(profile->Flush()) << bad.what;
+        EXPECT_TRUE(profile->FlushAndWait()) << bad.what;
     }
 }
 
@@ -150,7 +150,7 @@ TEST(ProfileQuarantine, MissingFoldersAreMade) {
     auto profile = ProfileDatabase::Open(file);
     ASSERT_TRUE(profile);
     profile->WriteInt("X", 1);
-    EXPECT_TRUE(profile->Flush());
+    EXPECT_TRUE(profile->FlushAndWait());
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 

@@ -70,7 +70,7 @@ TEST_F(JournalFile, AMarkReachesTheFileWithTheNextFlushTogetherWithTheBalance) {
         EXPECT_EQ(onDisk->journal().Find("A")->state, JournalState::Pending);
         EXPECT_FALSE(onDisk->HasKey("Money"));
     }
-    ASSERT_TRUE(profile->Flush());
+    ASSERT_TRUE(profile->FlushAndWait());
     {
         auto onDisk = Reopen();
         EXPECT_EQ(onDisk->journal().Find("A")->state, JournalState::Credited);
@@ -107,7 +107,7 @@ TEST(JournalMarks, OnlyAPendingOrderTakesAnOutcome) {
         EXPECT_TRUE((journal.*c.first)("A")) << c.what;
         EXPECT_FALSE((journal.*c.second)("A")) << c.what;
         EXPECT_EQ(journal.Find("A")->state, c.kept) << c.what;
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
         EXPECT_FALSE((journal.*c.second)("A")) << c.what << ", once saved";
         EXPECT_FALSE(profile->hasUnsavedWrites()) << c.what;
     }
@@ -156,11 +156,11 @@ TEST_F(JournalFile, ALockedFileRefusesTheRecordAndKeepsTheMarksPending) {
     EXPECT_FALSE(profile->journal().Find("B"));
     profile->WriteInt("Money", 12000);
     ASSERT_TRUE(profile->journal().MarkCredited("A"));
-    EXPECT_FALSE(profile->Flush());
+    EXPECT_FALSE(profile->FlushAndWait());
     EXPECT_TRUE(profile->hasUnsavedWrites());
     ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
     EXPECT_TRUE(profile->journal().Record(Order("B")));
-    EXPECT_TRUE(profile->Flush());
+    EXPECT_TRUE(profile->FlushAndWait());
     auto onDisk = Reopen();
     EXPECT_EQ(onDisk->journal().Find("A")->state, JournalState::Credited);
     EXPECT_EQ(onDisk->ReadInt("Money"), 12000);
@@ -175,7 +175,7 @@ TEST_F(JournalFile, ResettingTheGameKeepsTheJournal) {
         profile->WriteInt("Money", 12000);
         ASSERT_TRUE(profile->journal().MarkCredited("paid"));
         profile->ClearAll();  // in the same save as the mark
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
     }
     auto profile = Reopen();
     EXPECT_TRUE(profile->entries().empty());

@@ -75,7 +75,7 @@ TEST_F(ServiceTables, ASecondFormatProfileGainsBothTablesAndKeepsItsOrders) {
     {
         auto profile = Reopen();
         profile->WriteInt("Money", 250);
-        ASSERT_TRUE(profile->Flush());
+        ASSERT_TRUE(profile->FlushAndWait());
         ASSERT_TRUE(profile->journal().Record({"A", "", "12000COINS", "PayC", JournalState::Pending, 1}));
     }
     {  // back to the second format: without the two tables

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (const holdout::JournalOrder& order : journal.Pending()) {
         int round = static_cast<int>(order.createdAt);
         Settle(*profile, round);
-        if (!profile->Flush()) return 1;
+        if (!profile->FlushAndWait()) return 1;
         Report("settled", round);
     }
     for (int round = static_cast<int>(journal.All().size()) + 1;; ++round) {
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         if (!journal.SetOrderNo(OrderId(round), "NO-" + std::to_string(round))) return 1;
         Report("numbered", round);
         Settle(*profile, round);
-        if (!profile->Flush()) return 1;
+        if (!profile->FlushAndWait()) return 1;
         Report("saved", round);
     }
 }

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     // A restarted writer goes on from the round it finds, so rounds only ever grow.
     for (int round = profile->ReadInt("Key0") + 1;; ++round) {
         WriteRound(*profile, round);
-        if (!profile->Flush()) return 1;
+        if (!profile->FlushAndWait()) return 1;
         std::printf("%d\n", round);
         std::fflush(stdout);
     }
