@@ -28,6 +28,7 @@
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileSetup.h"
+#include "scenekit/Accessibility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -240,6 +241,7 @@ int RunGame(const LaunchOptions& options) {
     ProfileStore::Install(*profile);
     DropMistypedValues();
     if (std::string error = ApplyAssignments(options); !error.empty()) return Fail(error);
+    UseTextSizeSetting();
 
     DesktopServices services(*profile, options.headless);  // outlives the engine
     Engine engine;
