@@ -35,10 +35,10 @@ constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680
 
 // Each shot plays undrawn up to this many seconds before its end (the two-minute fights too), then
 // in its window: the dump is taken there, with the fonts that draw the screen.
-constexpr double kDrawnSeconds = 1.5;
+constexpr double kDrawnSeconds = 0.5;
 // Three windows drawing in software on a shared machine have slow frames: the run goes on a while
 // past the dump, so that the dump is not lost to a late frame.
-constexpr double kAfterDump = 2;
+constexpr double kAfterDump = 1.5;
 
 fs::path Root() { return fs::path(HOLDOUT_TEST_DATA) / ".." / ".." / ".."; }
 
