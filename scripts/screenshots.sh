@@ -22,6 +22,8 @@ shots=()
 
 # shot NAME SCENE SECONDS "SETS" "NEEDS" SCRIPT-LINES...
 #   SETS: --set options for the profile; NEEDS: object names (or path suffixes) the shot needs.
+#   $fast, when set, is how many of the seconds play undrawn before the window opens.
+fast=""
 shot() {
     local name=$1 scene=$2 seconds=$3 sets=$4 needs=$5
     shift 5
@@ -43,7 +45,7 @@ shot() {
     printf '%s\n' "$@" >"$script"
     # shellcheck disable=SC2086
     if xvfb-run -a -s "-screen 0 1280x720x24" "$game" --profile "$profile" --scene "$scene" $sets \
-        --seconds "$seconds" --script "$script" --screenshot "$out/$name.png" >"$work/$name.log" 2>&1; then
+        --seconds "$seconds" ${fast:+--fast-forward "$fast"} --script "$script" --screenshot "$out/$name.png" >"$work/$name.log" 2>&1; then
         echo "screenshots: $name.png"
     else
         echo "screenshots: $name failed:" >&2
@@ -97,14 +99,16 @@ while IFS= read -r line || [[ -n "$line" ]]; do
     [[ -z "${line// }" || "$line" == \#* ]] && continue
     read -r word rest <<<"$line"
     case "$word" in
-        shot) take; read -r name scene seconds <<<"$rest"; sets="" needs="" lines=() ;;
+        shot) take; read -r name scene seconds <<<"$rest"; sets="" needs="" fast="" lines=() ;;
         sets) sets=$rest ;;
+        fast) fast=$rest ;;
         needs) needs=$rest ;;
         include) mapfile -t -O "${#lines[@]}" lines < <(grep -v '^#' "$root/$rest") ;;
         *) lines+=("$line") ;;
     esac
 done <"$here/shots.txt"
 take
+fast=""
 
 # A payment page: its checkout in the game window, reached through the coin store.
 page_shot paypal 10 "$progress --set Money=1840" "1.5 click btn_Start" "3 click btn_Level4" "3.8 click btn_Hard" \

@@ -12,6 +12,8 @@ class Window;
 class DriverHost final : public ScriptHost {
 public:
     DriverHost(EventSystem& events, Window* window) : input_(events), window_(window) {}
+    // The window opened after a fast-forward.
+    void UseWindow(Window* window) { window_ = window; }
 
     std::string Pointer(const std::string& verb, GameObject& target, GameObject* dropOn) override;
     std::string Type(GameObject& target, const std::string& text) override;

@@ -28,6 +28,7 @@
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileSetup.h"
+#include "scenekit/Accessibility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -78,9 +79,11 @@ bool StartScene(Engine& engine, const LaunchOptions& options) {
     return true;
 }
 
-int UnknownScene(const LaunchOptions& options) {
-    return Fail("cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'");
+std::string UnknownSceneText(const LaunchOptions& options) {
+    return "cannot start: unknown scene '" + options.scene.value_or("GameMenu") + "'";
 }
+
+int UnknownScene(const LaunchOptions& options) { return Fail(UnknownSceneText(options)); }
 
 // The script's runner on `host`, or null without --script; `error` says why a script was refused.
 ScriptRunner* AddScript(Engine& engine, const LaunchOptions& options, ScriptHost& host, std::string& error) {
@@ -99,21 +102,31 @@ void UseHeadlessDevice() {
     }));
 }
 
-int RunHeadless(Engine& engine, const LaunchOptions& options) {
-    UseHeadlessDevice();
+// The front end of a run without a window: a renderer that only measures, and silence.
+void UseHeadlessFrontEnd(Engine& engine, const LaunchOptions& options) {
     AddHeadlessFrontEnd(engine);
     Screen::SetSize(options.width, options.height);
     engine.AddSystem<AudioSystem>(std::make_unique<NullAudioBackend>());
+}
+
+// Frames of the fixed step, as fast as they go or kept to the wall clock, until a quit request.
+void StepFrames(Engine& engine, const LaunchOptions& options, long long frames) {
+    auto start = std::chrono::steady_clock::now();
+    for (long long frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
+        if (options.paced) std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * options.dt));
+        engine.Step(options.dt);
+    }
+}
+
+int RunHeadless(Engine& engine, const LaunchOptions& options) {
+    UseHeadlessDevice();
+    UseHeadlessFrontEnd(engine, options);
     if (!StartScene(engine, options)) return UnknownScene(options);
     DriverHost host(*engine.GetSystem<EventSystem>(), nullptr);
     std::string scriptError;
     ScriptRunner* runner = AddScript(engine, options, host, scriptError);
     if (!scriptError.empty()) return Fail(scriptError);
-    auto start = std::chrono::steady_clock::now();
-    for (long long frame = 0, frames = FrameBudget(options); frame < frames && !engine.quitRequested(); ++frame) {
-        if (options.paced) std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * options.dt));
-        engine.Step(options.dt);
-    }
+    StepFrames(engine, options, FrameBudget(options));
     if (runner && runner->failed()) return Fail(runner->error());
     if (options.dumpPath)
         if (std::string error = WriteDump(*options.dumpPath); !error.empty()) return Fail(error);
@@ -145,11 +158,43 @@ void UseWebViews(Engine& engine, Window& window) {
     engine.AddSystem<WebViewHost>(std::make_unique<HelperWebViewFactory>(helper, X11WindowId(window.sdlWindow())));
 }
 
+// A scene and its script, on the front end the engine has.
+struct ScriptedScene {
+    std::unique_ptr<DriverHost> host;
+    ScriptRunner* runner = nullptr;
+    std::string error;
+};
+
+ScriptedScene StartScripted(Engine& engine, const LaunchOptions& options, Window* window) {
+    ScriptedScene run;
+    if (!StartScene(engine, options)) {
+        run.error = UnknownSceneText(options);
+        return run;
+    }
+    run.host = std::make_unique<DriverHost>(*engine.GetSystem<EventSystem>(), window);
+    run.runner = AddScript(engine, options, *run.host, run.error);
+    return run;
+}
+
+// --fast-forward: the scene starts and plays its first seconds on the fixed step, script
+// included, undrawn and silent; the window opened after it draws the same engine from then on.
+ScriptedScene FastForward(Engine& engine, const LaunchOptions& options) {
+    UseHeadlessFrontEnd(engine, options);
+    ScriptedScene run = StartScripted(engine, options, nullptr);
+    if (run.error.empty()) StepFrames(engine, options, static_cast<long long>(std::ceil(*options.fastForward / options.dt - 1e-9)));
+    return run;
+}
+
 int RunInWindow(Engine& engine, const LaunchOptions& options) {
+    ScriptedScene run;
+    if (options.fastForward) run = FastForward(engine, options);
+    if (!run.error.empty()) return Fail(run.error);
+    if (run.runner && run.runner->failed()) return Fail(run.runner->error());
     WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.seconds = options.seconds;
+    if (options.fastForward) *windowOptions.seconds -= *options.fastForward;
     windowOptions.frames = options.frames;
     windowOptions.screenshotPath = options.screenshotPath;
     std::string error;
@@ -157,13 +202,14 @@ int RunInWindow(Engine& engine, const LaunchOptions& options) {
     if (!window) return Fail("cannot open the window: " + error);
     if (options.webview != "none") UseWebViews(engine, *window);
     std::unique_ptr<DesktopSharing> sharing = ShareFromWindow(*window);
-    if (!StartScene(engine, options)) return UnknownScene(options);
-    DriverHost host(*engine.GetSystem<EventSystem>(), window.get());
-    std::string scriptError;
-    ScriptRunner* runner = AddScript(engine, options, host, scriptError);
-    if (!scriptError.empty()) return Fail(scriptError);
+    if (run.host) {
+        run.host->UseWindow(window.get());
+    } else {
+        run = StartScripted(engine, options, window.get());
+        if (!run.error.empty()) return Fail(run.error);
+    }
     int result = window->Run();
-    if (runner && runner->failed()) return Fail(runner->error());
+    if (run.runner && run.runner->failed()) return Fail(run.runner->error());
     return result;
 }
 
@@ -195,6 +241,7 @@ int RunGame(const LaunchOptions& options) {
     ProfileStore::Install(*profile);
     DropMistypedValues();
     if (std::string error = ApplyAssignments(options); !error.empty()) return Fail(error);
+    UseTextSizeSetting();
 
     DesktopServices services(*profile, options.headless);  // outlives the engine
     Engine engine;

@@ -90,6 +90,12 @@ const std::map<std::string, Flag>& Flags() {
              o.paced = true;
              return std::string();
          }}},
+        {"--fast-forward", {true, [](LaunchOptions& o, const std::string& v) {
+             double s = 0;
+             if (!ParseNumber(v, s) || s < 0) return "--fast-forward takes seconds, got '" + v + "'";
+             o.fastForward = s;
+             return std::string();
+         }}},
         {"--webview", {true, [](LaunchOptions& o, const std::string& v) {
              if (v != "auto" && v != "none") return "--webview takes 'auto' or 'none', got '" + v + "'";
              o.webview = v;
@@ -107,6 +113,8 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.seconds && *o.seconds / o.dt > kMostFrames) return "--seconds over --dt makes more frames than a run can count";
     if (o.screenshotPath && o.headless) return "--screenshot needs a window; leave out --headless";
     if (o.paced && !o.headless) return "--paced is for --headless runs; a window keeps to the clock anyway";
+    if (o.fastForward && o.headless) return "--fast-forward is for runs in a window; a headless run never waits";
+    if (o.fastForward && !(o.seconds && *o.fastForward < *o.seconds)) return "--fast-forward needs --seconds longer than it";
     return "";
 }
 
@@ -138,6 +146,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
            "               [--seed N] [--ads none|simulated] [--webview auto|none] [--size WxH] [--seconds S [--screenshot FILE]]\n"
+           "               [--fast-forward S [--dt SECONDS]] [--script FILE]\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
            "               [--webview auto|none] [--size WxH] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
            "               [--script FILE] [--dump FILE]\n"

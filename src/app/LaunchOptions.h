@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<unsigned> seed;
     double dt = 1.0 / 60;
     bool paced = false;  // headless frames keep to the wall clock (runs that wait on servers)
+    // A window run's first seconds go by as a headless run's do, undrawn, before the window opens.
+    std::optional<double> fastForward;
     int width = 1280, height = 720;  // --size: the window, or the screen of a headless run
     std::optional<double> seconds;
     std::optional<long long> frames;

@@ -4,6 +4,7 @@
 
 #include "common/RandomCenter.h"
 #include "platform/core/Transform.h"
+#include "scenekit/Accessibility.h"
 
 namespace holdout {
 
@@ -14,6 +15,7 @@ void CameraShake::OnDisable() {
 }
 
 void CameraShake::Shake() {
+    if (ReducedMotion()) return;  // the player asked for a still screen
     if (!shaking_) {
         originPosition = transform().localPosition();
         originRotation = transform().localRotation();

@@ -1,6 +1,6 @@
 #pragma once
 // Shakes the main camera when the level loses health: a random offset and tilt that fade out,
-// then the camera returns to where it was.
+// then the camera returns to where it was. Not with reduced motion.
 
 #include "platform/core/Component.h"
 #include "platform/core/Vec2.h"

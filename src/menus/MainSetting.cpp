@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "profile/DataManager.h"
 #include "profile/ProfileSetup.h"
+#include "scenekit/Accessibility.h"
 #include "scenekit/SceneUi.h"
 #include "scenekit/SoundManager.h"
 
@@ -53,6 +54,9 @@ void MainSetting::ShowSwitches() {
     SetShown(PartOf(btn_SoundOn), ProfileStore::ReadInt("Sound") == 1);
     ShowGridSwitches(ProfileStore::ReadInt("Grid"));
     SetShown(PartOf(btn_VibrateOn), ProfileStore::ReadInt("Vibrate") == 1);
+    SetShown(PartOf(btn_ShapeMarkersOn), ShapeMarkers());
+    SetShown(PartOf(btn_LargeTextOn), LargeText());
+    SetShown(PartOf(btn_ReduceMotionOn), ReducedMotion());
 }
 
 void MainSetting::ShowGridSwitches(int grid) {
@@ -64,6 +68,7 @@ void MainSetting::ShowGridSwitches(int grid) {
 void MainSetting::Start() {
     WireSwitches();
     WireGrid();
+    WireAccessibility();
     OnClick(*this, btn_Reset, "btn_Reset", [this] { OpenReset(); });
     OnClick(*this, btn_Back, "btn_Back", [this] { Back(); });
 }
@@ -106,6 +111,22 @@ void MainSetting::WireGrid() {
         ProfileStore::WriteInt("Grid", 2);
         SetShown(GridMap.Get(), true);
     });
+}
+
+// Optional switches: a panel built without them still works.
+void MainSetting::WireAccessibility() {
+    OnClick(*this, btn_ShapeMarkersOn, [this] { Toggle(btn_ShapeMarkersOn, false, kShapeMarkersKey, 0); });
+    OnClick(*this, btn_ShapeMarkersOff, [this] { Toggle(btn_ShapeMarkersOn, true, kShapeMarkersKey, 1); });
+    OnClick(*this, btn_LargeTextOn, [this] {
+        Toggle(btn_LargeTextOn, false, kLargeTextKey, 0);
+        UseTextSizeSetting();
+    });
+    OnClick(*this, btn_LargeTextOff, [this] {
+        Toggle(btn_LargeTextOn, true, kLargeTextKey, 1);
+        UseTextSizeSetting();
+    });
+    OnClick(*this, btn_ReduceMotionOn, [this] { Toggle(btn_ReduceMotionOn, false, kReduceMotionKey, 0); });
+    OnClick(*this, btn_ReduceMotionOff, [this] { Toggle(btn_ReduceMotionOn, true, kReduceMotionKey, 1); });
 }
 
 // The level's tune inside a level, the map's tune in the menu.

@@ -60,6 +60,7 @@ void SceneShopController::Update() {
 void SceneShopController::OpenPage(int page) {
     for (std::size_t i = 0; i < pagesUpgrade.size(); ++i) {
         SetShown(pagesUpgrade[i], static_cast<int>(i) == page);
+        SetShown(tabOpenMarks[i], static_cast<int>(i) == page);
         if (Label* tab = textButtonChoose[i].Get()) tab->color = kTabIdle;
     }
     if (Label* tab = textButtonChoose[static_cast<std::size_t>(page)].Get()) tab->color = kTabOpen;

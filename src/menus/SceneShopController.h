@@ -47,6 +47,7 @@ public:
     // Scene data.
     std::array<ObjectRef, 3> pagesUpgrade;      // towers, archive, gem store
     std::array<Ref<Label>, 3> textButtonChoose;  // the three tab captions
+    std::array<ObjectRef, 3> tabOpenMarks;       // the frame under each tab, shown for the open one
     Ref<Label> yourgems;
     std::array<TowerUpgrade, kTypes> towers;     // in type order
     Ref<Button> FreeGemBtn1, FreeGemBtn2, FreeGemsBtn3;

@@ -34,6 +34,7 @@ ProfileKey UpgradeStars(std::string name) { return {std::move(name), T::Float, 0
 std::vector<ProfileKey> BuildFixedKeys() {
     return {
         Setting("Music"), Setting("Sound"), Setting("Grid", {0, 2}), Setting("Vibrate"),
+        Counter("ShapeMarkers", kSwitch), Counter("LargeText", kSwitch), Counter("ReduceMotion", kSwitch),
         {"Money", T::Int, 500, kFirstRun | kReset, kNotNegative},
         {"Gems", T::Int, 0, kFirstVisit, kNotNegative},
         Counter("Level", {0, 19}), Counter("Grade", {0, 3}), Counter("IDSceneIsLoaded"), Counter("CountLevelPass"),

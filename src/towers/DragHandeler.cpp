@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/templates/Pool.h"
+#include "scenekit/Accessibility.h"
 #include "scenekit/SceneUi.h"
 #include "scenekit/SoundManager.h"
 #include "towers/Control.h"
@@ -40,6 +41,14 @@ GameObject* SlotTargetAt(Vec2 world) {
     if (hits.size() != 1 || hits.front()->gameObject().CompareTag("Enemy")) return nullptr;
     const Slot* slot = hits.front()->gameObject().GetComponent<Slot>();
     return slot ? control->SlotUi(slot->value) : nullptr;
+}
+
+// With shape markers on, each marker also shows its shape: a tick where the tower can go, a cross
+// where it cannot.
+void ShowMarker(GameObject* marker, bool shown) {
+    SetShown(marker, shown);
+    if (!marker) return;
+    if (Transform* shape = marker->transform().Find("Shape")) SetShown(&shape->gameObject(), ShapeMarkers());
 }
 
 }  // namespace
@@ -85,8 +94,8 @@ void DragHandeler::Follow(Vec2 screen) {
 }
 
 void DragHandeler::ShowPlaceable(bool placeable) {
-    SetShown(SideGreen.Get(), placeable);
-    SetShown(SideRed.Get(), !placeable);
+    ShowMarker(SideGreen.Get(), placeable);
+    ShowMarker(SideRed.Get(), !placeable);
     if (GameObject* range = rangeShown.Get())
         if (auto* look = range->GetComponent<SpriteRenderer>()) look->color = placeable ? Color::White() : kOutOfPlace;
 }

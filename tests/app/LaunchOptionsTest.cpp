@@ -42,6 +42,9 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '10x10'"},
         {{"--ads", "always"}, "--ads takes 'none' or 'simulated', got 'always'"},
         {{"--headless", "--seconds", "1", "--screenshot", "s.png"}, "--screenshot needs a window; leave out --headless"},
+        {{"--headless", "--seconds", "2", "--fast-forward", "1"}, "--fast-forward is for runs in a window; a headless run never waits"},
+        {{"--seconds", "2", "--fast-forward", "2"}, "--fast-forward needs --seconds longer than it"},
+        {{"--fast-forward", "-1"}, "--fast-forward takes seconds, got '-1'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,12 +33,12 @@ struct Size {
 };
 constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680, 720}};
 
-// The two-minute fights are left out: their screens are the level's, which the shorter level
-// shots show too.
-constexpr double kLongestShot = 30;
+// Each shot plays undrawn up to this many seconds before its end (the two-minute fights too), then
+// in its window: the dump is taken there, with the fonts that draw the screen.
+constexpr double kDrawnSeconds = 0.5;
 // Three windows drawing in software on a shared machine have slow frames: the run goes on a while
 // past the dump, so that the dump is not lost to a late frame.
-constexpr double kAfterDump = 2;
+constexpr double kAfterDump = 1.5;
 
 fs::path Root() { return fs::path(HOLDOUT_TEST_DATA) / ".." / ".." / ".."; }
 
@@ -55,7 +56,7 @@ std::vector<Shot> ReadShots() {
             Shot shot;
             std::istringstream(rest) >> shot.name >> shot.scene >> shot.seconds;
             shots.push_back(shot);
-        } else if (shots.empty() || word == "needs") {
+        } else if (shots.empty() || word == "needs" || word == "fast") {
             continue;
         } else if (word == "sets") {
             shots.back().sets = rest;
@@ -88,7 +89,7 @@ std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {
     out << shot.seconds - 0.3 << " dump " << (dir / (Tag(shot, size) + ".json")).string() << "\n";
     return std::string(HOLDOUT_BINARY) + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
            " " + shot.sets + " --size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " --seconds " +
-           std::to_string(shot.seconds + kAfterDump) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
+           std::to_string(shot.seconds + kAfterDump) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
 }
 
 // The labels of one dump that do not fit, as "shot at 4:3: path 'text'"; an error line without a dump.
@@ -111,7 +112,6 @@ TEST(ScreenLabels, EveryShownLabelFitsItsRectangleOnEveryScreenOfTheScreenshotsA
     ASSERT_GT(shots.size(), 10u);
     std::vector<std::string> overflows;
     for (const Shot& shot : shots) {
-        if (shot.seconds > kLongestShot) continue;
         std::string commands;  // the three shapes side by side on one display
         for (const Size& size : kSizes) commands += Command(shot, size, dir) + " & ";
         ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shot.name;

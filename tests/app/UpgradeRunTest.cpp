@@ -96,6 +96,8 @@ TEST_F(UpgradeRun, GemsBuyMachineStarsAtTheirPrices) {
 TEST_F(UpgradeRun, OpensOnTheTowerPageShowingTheStoredStars) {
     json d = Run("--set ChooseStore=2 --set StarIce=3 --set StarMission=5", "");
     EXPECT_TRUE(Shown(d, "page_Towers"));
+    EXPECT_TRUE(Shown(d, "btn_Towers_Open"));
+    EXPECT_FALSE(Shown(d, "btn_GemStore_Open"));
     EXPECT_FALSE(Shown(d, "page_Archive"));
     EXPECT_FALSE(Shown(d, "page_GemStore"));
     EXPECT_EQ(Profile(d, "ChooseStore"), 0);
@@ -110,6 +112,8 @@ TEST_F(UpgradeRun, TabsSwitchPagesAndTheArchiveShowsTheRecords) {
     json archive = Run("--set KillGolem=7 --set CountLevelPass=3", "0.5 click btn_Archive\n");
     EXPECT_TRUE(Shown(archive, "page_Archive"));
     EXPECT_FALSE(Shown(archive, "page_Towers"));
+    EXPECT_TRUE(Shown(archive, "btn_Archive_Open")) << "the open tab is marked by its frame";
+    EXPECT_FALSE(Shown(archive, "btn_Towers_Open"));
     EXPECT_EQ((*Object(archive, "record_KillGolem/text_Value"))["text"], "7");
     EXPECT_EQ((*Object(archive, "record_CountLevelPass/text_Value"))["text"], "3 / 20");
 

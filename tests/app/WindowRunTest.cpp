@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
@@ -43,6 +46,29 @@ TEST(WindowRun, ScreenshotsOfTheMenuAndALevelAreNotBlank) {
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_GT(SampledColours(shot), 10u) << scene;
     }
+}
+
+// The first 20 seconds of a level undrawn, then the window: up to there the game is the headless
+// run's, object for object, and the window draws on from it.
+TEST(WindowRun, AFastForwardPlaysAsAHeadlessRunThenTheWindowTakesOver) {
+    holdout::testing::TempFolder dir;
+    std::ofstream(dir / "script.txt") << "1g drag Gun1 Slot2\n2g drag Gun1 Slot4\n8g speed 2\n19 dump " << (dir / "d.json").string() << "\n";
+    const std::string level = " --scene 1 --set Grade=1 --set NumberGun=10000 --script " + (dir / "script.txt").string();
+    nlohmann::json dumps[2];
+    for (int window : {0, 1}) {
+        std::string shot = (dir / "shot.png").string();
+        std::string args = window ? "--profile " + (dir / "w.db").string() + level + " --seconds 21 --fast-forward 20 --screenshot " + shot
+                                  : "--headless --profile " + (dir / "h.db").string() + level + " --seconds 20";
+        holdout::testing::ProcessResult run = holdout::testing::RunHoldout(args, window ? DisplayPrefix() : "");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        dumps[window] = nlohmann::json::parse(std::ifstream(dir / "d.json"));
+        if (window) {
+            EXPECT_GT(SampledColours(shot), 10u);
+        }
+    }
+    EXPECT_EQ(dumps[1]["objects"], dumps[0]["objects"]);
+    EXPECT_EQ(dumps[1]["frame"], dumps[0]["frame"]);
+    EXPECT_EQ(dumps[1]["time"], dumps[0]["time"]);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "level/AspectCam.h"
+#include "level/CameraShake.h"
 #include "level/LevelFlowFixture.h"
+#include "platform/store/ProfileStore.h"
+#include "scenekit/Accessibility.h"
 
 namespace holdout {
 namespace {
@@ -35,6 +38,21 @@ TEST_F(Gate, OnlyTheFirstGateLivesAndItOutlivesTheScene) {
     for (Scene* s : engine.scenes().LoadedScenes())
         for (const auto& o : s->objects()) gates += o->name() == "NextSceneCanvas" && !o->destroyPending();
     EXPECT_EQ(gates, 1);
+}
+
+struct Shake : testing::LevelFlowFixture {};
+
+TEST_F(Shake, AHitShakesTheCameraUnlessThePlayerAskedForReducedMotion) {
+    for (int reduced : {0, 1}) {
+        ProfileStore::WriteInt(kReduceMotionKey, reduced);
+        GameObject& camera = scene->CreateObject("Main Camera");
+        CameraShake& shake = camera.AddComponent<CameraShake>();
+        Frame();
+        shake.Shake();
+        Frame();
+        EXPECT_EQ(shake.shaking(), reduced == 0) << "ReduceMotion " << reduced;
+        EXPECT_EQ(camera.transform().localPosition() == Vec2{}, reduced == 1) << "ReduceMotion " << reduced;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "menus/MainSetting.h"
 #include "menus/SettingsFixture.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Label.h"
 #include "profile/DataManager.h"
+#include "scenekit/Accessibility.h"
 
 namespace holdout {
 namespace {
@@ -27,10 +29,14 @@ struct Settings : testing::SettingsFixture {
         Ref<Button>* fields[] = {&setting->btn_MusicOn,   &setting->btn_MusicOff,   &setting->btn_SoundOn, &setting->btn_SoundOff,
                                  &setting->btn_Back,      &setting->btn_Reset,      &setting->btn_VibrateOff,
                                  &setting->btn_VibrateOn, &setting->btn_GridOn,     &setting->btn_GridOff,
-                                 &setting->btn_AlwayOn,   &setting->btn_AlwayOff};
+                                 &setting->btn_AlwayOn,   &setting->btn_AlwayOff,   &setting->btn_ShapeMarkersOn,
+                                 &setting->btn_ShapeMarkersOff, &setting->btn_LargeTextOn, &setting->btn_LargeTextOff,
+                                 &setting->btn_ReduceMotionOn,  &setting->btn_ReduceMotionOff};
         const char* names[] = {"MusicOn",   "MusicOff", "SoundOn", "SoundOff", "Back",    "Reset",
-                               "VibrateOff", "VibrateOn", "GridOn", "GridOff",  "AlwayOn", "AlwayOff"};
-        for (int i = 0; i < 12; ++i) *fields[i] = buttons[names[i]] = &AddButton(names[i], *box);
+                               "VibrateOff", "VibrateOn", "GridOn", "GridOff",  "AlwayOn", "AlwayOff",
+                               "ShapeMarkersOn", "ShapeMarkersOff", "LargeTextOn", "LargeTextOff",
+                               "ReduceMotionOn", "ReduceMotionOff"};
+        for (std::size_t i = 0; i < std::size(names); ++i) *fields[i] = buttons[names[i]] = &AddButton(names[i], *box);
         setting->panel_Setting = panel;
         setting->panel_Reset = reset;
         setting->panel_Button = box;
@@ -46,6 +52,9 @@ struct Settings : testing::SettingsFixture {
         ProfileStore::WriteInt("Sound", sound);
         ProfileStore::WriteInt("Grid", grid);
         ProfileStore::WriteInt("Vibrate", vibrate);
+        ProfileStore::WriteInt(kShapeMarkersKey, music);
+        ProfileStore::WriteInt(kLargeTextKey, vibrate);
+        ProfileStore::WriteInt(kReduceMotionKey, sound);
     }
 };
 
@@ -68,6 +77,9 @@ TEST_F(Settings, OpeningShowsEachSwitchByItsKey) {
         EXPECT_EQ(Shown("MusicOn"), c.grid == 1) << "Grid " << c.grid;
         EXPECT_FALSE(Shown("SoundOn"));
         EXPECT_EQ(Shown("VibrateOn"), c.grid == 2) << "Grid " << c.grid;
+        EXPECT_EQ(Shown("ShapeMarkersOn"), c.grid == 1) << "Grid " << c.grid;
+        EXPECT_EQ(Shown("LargeTextOn"), c.grid == 2) << "Grid " << c.grid;
+        EXPECT_FALSE(Shown("ReduceMotionOn"));
     }
 }
 
@@ -90,6 +102,12 @@ TEST_F(Settings, EachPressWritesItsKeyAndShowsTheMatchingButtons) {
         {"GridOff", "Grid", 2, 1, {{"GridOn", true}, {"AlwayOn", false}}, false},
         {"AlwayOn", "Grid", 2, 0, {{"GridOn", false}, {"AlwayOn", false}}, false},  // never back to 1
         {"AlwayOff", "Grid", 1, 2, {{"GridOn", false}, {"AlwayOn", true}}, true},
+        {"ShapeMarkersOff", "ShapeMarkers", 0, 1, {{"ShapeMarkersOn", true}}, false},
+        {"ShapeMarkersOn", "ShapeMarkers", 1, 0, {{"ShapeMarkersOn", false}}, false},
+        {"LargeTextOff", "LargeText", 0, 1, {{"LargeTextOn", true}}, false},
+        {"LargeTextOn", "LargeText", 1, 0, {{"LargeTextOn", false}}, false},
+        {"ReduceMotionOff", "ReduceMotion", 0, 1, {{"ReduceMotionOn", true}}, false},
+        {"ReduceMotionOn", "ReduceMotion", 1, 0, {{"ReduceMotionOn", false}}, false},
     };
     Build(3);
     for (const Case& c : cases) {
@@ -102,6 +120,9 @@ TEST_F(Settings, EachPressWritesItsKeyAndShowsTheMatchingButtons) {
         for (const auto& [button, shown] : c.shown) EXPECT_EQ(Shown(button.c_str()), shown) << c.press << ": " << button;
         if (std::string(c.key) == "Grid") {
             EXPECT_EQ(grid->activeSelf(), c.gridMap) << c.press;
+        }
+        if (std::string(c.key) == "LargeText") {
+            EXPECT_EQ(Label::textScale, c.after == 1 ? kLargeTextScale : 1.0f) << "every label at once: " << c.press;
         }
     }
     EXPECT_EQ(device->vibrations(), 1) << "switching vibration on vibrates once";

@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenekit/FlashGuard.h"
 #include "towers/SupportAnimation.h"
 #include "towers/ZeusWeapon.h"
 
@@ -67,17 +68,18 @@ GameObject& CreateButton(Transform& hud) {
     return object;
 }
 
-void Layer(Scene& scene, Transform& strike, const char* name, const char* sprite, Vec2 at, Vec2 size, int order) {
+GameObject& Layer(Scene& scene, Transform& strike, const char* name, const char* sprite, Vec2 at, Vec2 size, int order) {
     GameObject& object = scene.CreateObject(name, &strike);
     object.transform().SetLocalPosition(at);
     SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>(sprite, size);
     renderer.sortingOrder = order;
     object.SetActive(false);
+    return object;
 }
 
 void CreateStrike(Scene& scene, GameObject& button) {
     GameObject& strike = scene.CreateObject(SupportAnimation::kObjectName);
-    Layer(scene, strike.transform(), "Flash", "effects/flash", {}, kField, kFlashOrder);
+    Layer(scene, strike.transform(), "Flash", "effects/flash", {}, kField, kFlashOrder).AddComponent<FlashGuard>();
     for (const BoltSpot& bolt : kBolts) Layer(scene, strike.transform(), bolt.name, "effects/lightning", bolt.at, {2.4f, 4.8f}, kBoltOrder);
     Animate(strike, "LightningStrike");
     strike.AddComponent<SupportAnimation>().ZeusBtn_OrDropBombBtn = &button;

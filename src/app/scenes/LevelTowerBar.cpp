@@ -36,9 +36,12 @@ GameObject& TowerButton(Transform& bar, const TowerType& type, GameObject* grid)
     GameObject& art = ui::Panel("Art", button.transform(), {kCentre, {0, 13}, {70, 70}}, Art(type));
     ui::Panel("Coin", button.transform(), {{0.5f, 0}, {-26, 15}, {22, 22}}, "icons/coin");
     ui::Text("Cost", button.transform(), {{0.5f, 0}, {12, 15}, {60, 28}}, price ? std::to_string(*price) : "-", 22, ui::kGold);
+    GameObject& lock = ui::Panel("Lock", button.transform(), {kCentre, {0, 18}, {40, 40}}, "ui/lock");
+    lock.SetActive(false);
 
     UpdateGun& lit = button.AddComponent<UpdateGun>();
     lit.tower = &art;
+    lit.lockMark = &lock;
     lit.valueGun = price.value_or(0);
     DragHandeler& drag = button.AddComponent<DragHandeler>();
     drag.valueTower = type.number - 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenes/UiParts.h"
+#include "menus/FitBox.h"
 #include "menus/PickGun.h"
 #include "menus/ScrollHint.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +32,8 @@ constexpr float kCardStep = 176;
 constexpr float kSlotStep = 150;
 constexpr Color kCoverTint = Color::Rgb(36, 40, 52, 120);
 constexpr float kFirstSlotX = -2 * kSlotStep;
+constexpr Vec2 kBox{1090, 650};
+constexpr float kBoxY = -20;
 
 // Coins for towers 2 to 10 (tower 1 comes with the game). A victory pays the level's score / 28
 // on Medium: about 70 coins on the first level, 200 by the seventh, 330 by the fifteenth and 450
@@ -150,6 +153,17 @@ void AddButtons(Transform& box, PickGun& screen) {
     screen.btn_Play = &ui::CaptionButton("btn_Play", box, {kCentre, {360, -250}, {260, 96}}, "ui/button_green", "PLAY");
 }
 
+// Wider screens show more of the tower list; low ones get the whole box, its ribbon included.
+void FitToScreen(GameObject& box) {
+    FitBox& fit = box.AddComponent<FitBox>();
+    fit.baseSize = kBox;
+    fit.sideRoom = 1280 - kBox.x;
+    fit.above = kBox.y / 2 + 40;  // the ribbon stands out of the top
+    fit.below = kBox.y / 2;
+    for (const char* part : {"panel_Scroll", "ScrollTrack"})
+        if (Transform* t = box.transform().Find(part)) fit.widened.push_back(t->gameObject().GetComponent<RectTransform>());
+}
+
 }  // namespace
 
 PickGun& BuildLoadoutPanel(Transform& canvas, const SoundManager& sounds) {
@@ -157,7 +171,7 @@ PickGun& BuildLoadoutPanel(Transform& canvas, const SoundManager& sounds) {
     layer.SetActive(false);
     layer.GetComponent<RectTransform>()->Stretch();
     ui::Shade("Shade", layer.transform());
-    GameObject& box = ui::Panel("panel_Box", layer.transform(), {kCentre, {0, -20}, {1090, 650}}, "ui/panel");
+    GameObject& box = ui::Panel("panel_Box", layer.transform(), {kCentre, {0, kBoxY}, kBox}, "ui/panel");
     ui::Panel("Ribbon", box.transform(), {{0.5f, 1}, {0, -6}, {560, 92}}, "ui/title_ribbon");
     ui::Text("Title", box.transform(), {{0.5f, 1}, {0, -2}, {520, 70}}, "TOWERS", 44);
 
@@ -166,6 +180,7 @@ PickGun& BuildLoadoutPanel(Transform& canvas, const SoundManager& sounds) {
     AddTowerList(box.transform(), screen);
     AddLoadoutBar(box.transform(), screen);
     AddButtons(box.transform(), screen);
+    FitToScreen(box);
     screen.panel_PickGun = &layer;
     screen.PickMONEYSound = sounds.takeMONEYSound;
     screen.DontClick_sound = sounds.DisableBtnClick;

@@ -15,6 +15,7 @@
 #include "platform/ui/UiFactory.h"
 #include "store/RewardBurstAnimation.h"
 #include "store/RewardUIController.h"
+#include "scenekit/FlashGuard.h"
 
 namespace holdout {
 namespace {
@@ -42,6 +43,7 @@ void BuildBurst(Transform& screen) {
     GameObject& burst = ui::Part("RewardBurst", screen, {kCentre, {0, 10}, {100, 100}});
     GameObject& light = Decor("Sunburst", burst.transform(), {kCentre, {}, {460, 460}}, "store/burst");
     light.SetActive(false);
+    light.AddComponent<FlashGuard>();
     Animate(burst, "RewardBurst");
     burst.AddComponent<RewardBurstAnimation>();
 }

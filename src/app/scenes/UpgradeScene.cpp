@@ -9,6 +9,7 @@
 #include "app/scenes/UiParts.h"
 #include "app/scenes/UpgradePages.h"
 #include "menus/SceneShopController.h"
+#include "menus/ShopLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -48,14 +49,29 @@ void BuildHeader(Transform& canvas, SceneShopController& shop) {
 }
 
 // Tabs on dark plates: the open one's caption lights up, the others stay grey, none looks off.
+// The open tab also sits in an orange frame that runs down towards its page, so it is told
+// apart by shape as well as by colour.
 void BuildTabs(Transform& canvas, SceneShopController& shop) {
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         const Tab& tab = kTabs[i];
         float x = (static_cast<float>(i) - 1) * 300;
+        GameObject& mark = ui::Panel(std::string(tab.name) + "_Open", canvas, {kTop, {x, -166}, {296, 96}}, "ui/button_orange");
+        mark.SetActive(false);
+        shop.tabOpenMarks[i] = &mark;
         Button& button = ui::CaptionButton(tab.name, canvas, {kTop, {x, -160}, {280, 72}}, tab.sprite, tab.caption);
         button.onClick.Add([&shop, open = tab.open] { (shop.*open)(); });
         shop.textButtonChoose[i] = button.gameObject().transform().Find("Text")->gameObject().GetComponent<Label>();
     }
+}
+
+// The tabs in a row on 16:9 and squarer screens, in a column beside the page on wider ones.
+void FitToScreen(GameObject& canvas, const SceneShopController& shop, GameObject& area) {
+    ShopLayout& layout = canvas.AddComponent<ShopLayout>();
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        if (Transform* tab = canvas.transform().Find(kTabs[i].name)) layout.tabs[i] = tab->gameObject().GetComponent<RectTransform>();
+        if (GameObject* mark = shop.tabOpenMarks[i].Get()) layout.openMarks[i] = mark->GetComponent<RectTransform>();
+    }
+    layout.pages = area.GetComponent<RectTransform>();
 }
 
 }  // namespace
@@ -75,6 +91,7 @@ void BuildUpgradeScene(Scene& scene) {
     GameObject& area = ui::Part("panel_Pages", canvas.transform(), {{0.5f, 0}, {0, 268}, {1240, 500}});
     shop.pagesUpgrade = {&BuildUpgradeTowerPage(area.transform(), shop), &BuildUpgradeArchivePage(area.transform()),
                          &BuildUpgradeGemPage(area.transform(), shop)};
+    FitToScreen(canvas, shop, area);
     CreateGateCanvas(scene);
     CreatePaymentServices(scene);  // the gem packs are paid from here
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
+#include "platform/ui/TextFit.h"
 
 namespace holdout {
 namespace {
@@ -19,9 +20,16 @@ std::size_t ByteOffset(const std::string& s, int chars) {
 
 }  // namespace
 
+float Label::DrawnSize(const RectFrame& frame, Renderer& metrics) const {
+    if (textScale == 1 || caret) return fontSize;
+    float larger = fontSize * textScale;
+    return TextFitsAt(*this, larger, frame, metrics) ? larger : fontSize;
+}
+
 void Label::Draw(Renderer& renderer, const RectFrame& frame) {
-    std::vector<TextRun> runs = richText ? ParseRichText(text, drawColor(), fontSize)
-                                         : std::vector<TextRun>{{text, drawColor(), fontSize}};
+    float size = DrawnSize(frame, renderer);
+    std::vector<TextRun> runs = richText ? ParseRichText(text, drawColor(), size)
+                                         : std::vector<TextRun>{{text, drawColor(), size}};
     TextLayoutOptions options{alignment, wrap && !caret, lineSpacing, frame.unit.y, font};
     std::vector<PlacedText> placed = LayoutText(runs, frame.rect, options, renderer);
     if (caret) DrawCaret(renderer, frame, placed.empty() ? nullptr : &placed.front());

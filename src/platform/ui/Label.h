@@ -26,6 +26,12 @@ public:
     }
 
     void Draw(Renderer& renderer, const RectFrame& frame) override;
+    // The size the text is drawn at in `frame`: fontSize times textScale where the text fits
+    // its rectangle that large, else fontSize.
+    float DrawnSize(const RectFrame& frame, Renderer& metrics) const;
+
+    // Every label's text is drawn this much larger where it fits (the larger-text setting).
+    static inline float textScale = 1;
 
     std::string text;
     std::string font;      // fontconfig family; empty is the game's default

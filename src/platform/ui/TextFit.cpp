@@ -17,11 +17,15 @@ constexpr float kLineGap = 0.2f;
 
 bool TextFits(const Label& label, Renderer& metrics) {
     const RectTransform* rect = label.gameObject().GetComponent<RectTransform>();
-    if (!rect || label.text.empty()) return true;
+    if (!rect) return true;
     RectFrame frame = rect->Frame();
-    if (frame.rect.Empty()) return true;  // folded away (scale 0): nothing is shown
-    std::vector<TextRun> runs = label.richText ? ParseRichText(label.text, label.color, label.fontSize)
-                                               : std::vector<TextRun>{{label.text, label.color, label.fontSize}};
+    return TextFitsAt(label, label.DrawnSize(frame, metrics), frame, metrics);
+}
+
+bool TextFitsAt(const Label& label, float fontSize, const RectFrame& frame, Renderer& metrics) {
+    if (label.text.empty() || frame.rect.Empty()) return true;  // empty or folded away (scale 0): nothing is shown
+    std::vector<TextRun> runs = label.richText ? ParseRichText(label.text, label.color, fontSize)
+                                               : std::vector<TextRun>{{label.text, label.color, fontSize}};
     TextLayoutOptions options{label.alignment, label.wrap, label.lineSpacing, frame.unit.y, label.font};
     const Rect& box = frame.rect;
     for (const PlacedText& piece : LayoutText(runs, box, options, metrics)) {

@@ -6,7 +6,11 @@ namespace holdout {
 
 class Label;
 class Renderer;
+struct RectFrame;
 
+// At the size the label is drawn at.
 bool TextFits(const Label& label, Renderer& metrics);
+// At `fontSize` in `frame`.
+bool TextFitsAt(const Label& label, float fontSize, const RectFrame& frame, Renderer& metrics);
 
 }  // namespace holdout
