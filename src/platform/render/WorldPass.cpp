@@ -14,32 +14,12 @@
 namespace holdout {
 namespace {
 
-struct WorldDraw {
-    int order;
-    float depth;
-    std::size_t sequence;  // keeps equal keys in the order they were enabled
-    const SpriteRenderer* sprite;
-    const ParticleSystem* particles;
-    const TextRenderer* text;
-};
+using WorldDraw = WorldPass::WorldDraw;
 
 bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
-}
-
-std::vector<WorldDraw> Collect() {
-    std::vector<WorldDraw> draws;
-    std::size_t seq = 0;
-    for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
-        if (s->visible && !s->sprite.empty()) draws.push_back({s->sortingOrder, s->depth, seq++, s, nullptr, nullptr});
-    for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
-        if (!p->particles().empty()) draws.push_back({p->sortingOrder, 0, seq++, nullptr, p, nullptr});
-    for (const TextRenderer* t : EnabledList<TextRenderer>::All())
-        if (!t->text.empty()) draws.push_back({t->sortingOrder, t->depth, seq++, nullptr, nullptr, t});
-    std::stable_sort(draws.begin(), draws.end(), DrawsBefore);
-    return draws;
 }
 
 void DrawSprite(Renderer& r, const Camera& cam, const SpriteRenderer& s) {
@@ -71,10 +51,23 @@ void DrawWorldText(Renderer& r, const Camera& cam, const TextRenderer& t) {
 
 }  // namespace
 
+void WorldPass::Collect() {
+    draws_.clear();
+    std::size_t seq = 0;
+    for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
+        if (s->visible && !s->sprite.empty()) draws_.push_back({s->sortingOrder, s->depth, seq++, s, nullptr, nullptr});
+    for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
+        if (!p->particles().empty()) draws_.push_back({p->sortingOrder, 0, seq++, nullptr, p, nullptr});
+    for (const TextRenderer* t : EnabledList<TextRenderer>::All())
+        if (!t->text.empty()) draws_.push_back({t->sortingOrder, t->depth, seq++, nullptr, nullptr, t});
+    std::stable_sort(draws_.begin(), draws_.end(), DrawsBefore);
+}
+
 void WorldPass::Draw(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    for (const WorldDraw& d : Collect()) {
+    Collect();
+    for (const WorldDraw& d : draws_) {
         if (d.sprite) {
             DrawSprite(renderer, *camera, *d.sprite);
         } else if (d.particles) {
