@@ -1,5 +1,8 @@
-// Simulation time per frame of a level played headless at double speed: level 1 on Easy with no
-// towers, from the count-in until the defeat, with every enemy on the field walking.
+// Simulation time per frame of a level played headless at double speed: level 1 on Easy, from the
+// count-in to its end, first with no towers (every enemy walks until the defeat), then with the
+// towers a player builds there (machine guns and lasers, built and upgraded as the money comes).
+// Frames are timed on the wall clock (median, p99, max) and by the processor time of this thread
+// over the whole run (the mean a busy machine does not inflate; it includes the bot's building).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,8 +17,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/ProfileDatabase.h"
+#include "support/BenchTools.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/FrontEnd.h"
+#include "towers/Control.h"
+#include "towers/TowerData.h"
 
 namespace {
 
@@ -25,18 +31,48 @@ using WallClock = std::chrono::steady_clock;
 constexpr double kDt = 1.0 / 60;
 constexpr int kMaxFrames = 60 * 60 * 9;  // nine minutes of real frames, far more than the level lasts
 
+struct Step {
+    int type;  // tower type number to build (1 Machine, 3 Laser); 0 upgrades
+    int slot;  // 0-based
+};
+// Level 1's towers, in the order the money allows them.
+const std::vector<Step> kTowers{{1, 7}, {1, 0}, {1, 1}, {3, 4}, {1, 6}, {3, 3}, {0, 7}, {0, 7}, {1, 5}, {0, 0},
+                                {0, 0}, {0, 1}, {0, 1}, {0, 4}, {0, 4}, {0, 6}, {0, 6}, {0, 3}, {0, 3}, {0, 5}};
+
+// Takes the next step when the money covers it.
+void Build(Control& control, std::size_t& next) {
+    while (next < kTowers.size()) {
+        const Step& step = kTowers[next];
+        control.index = step.slot;
+        if (step.type != 0) {
+            control.countTower = step.type - 1;
+            if (control.TowerOn(step.slot)) {
+                ++next;
+                continue;
+            }
+            if (!control.canPlaceTower()) return;
+        } else if (!control.canUpgradeTower()) {
+            return;
+        }
+        control.UpLevel();
+        ++next;
+    }
+}
+
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-}  // namespace
-
-int main() {
+void Play(bool towers) {
     std::unique_ptr<ProfileDatabase> profile = ProfileDatabase::OpenInMemory();
     ProfileStore::Install(*profile);
     ProfileStore::WriteInt("Grade", 1);
+    ProfileStore::WriteString("NumberGun", "13000");
     std::vector<double> frameMs;
+    std::size_t next = 0;
+    bool won = false;
+    double cpuMs = 0;
     {
         Engine engine;
         AddHeadlessFrontEnd(engine);
@@ -45,20 +81,36 @@ int main() {
         RegisterScenes(engine.scenes());
         engine.scenes().LoadSceneNow("Level1");
         engine.clock().SetTimeScale(2);
+        const double cpuStart = bench::ThreadMs();
         for (int frame = 0; frame < kMaxFrames; ++frame) {
+            if (Control* control = Control::instance(); control && towers) Build(*control, next);
             WallClock::time_point start = WallClock::now();
             engine.Step(kDt);
             frameMs.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
             GameManagerBehavior* level = GameManagerBehavior::Find();
-            if (level && level->gameOver) break;
+            if (level && level->gameOver) {
+                won = level->Health() > 0;
+                break;
+            }
         }
+        cpuMs = bench::ThreadMs() - cpuStart;
     }
     ProfileStore::Uninstall();
     double total = 0;
     for (double ms : frameMs) total += ms;
-    std::printf("bench_level: level 1 Easy at double speed, %zu frames until the level ended\n", frameMs.size());
-    std::printf("  simulation per frame: mean %.4f ms, median %.4f ms, p99 %.4f ms, max %.4f ms\n",
-                total / static_cast<double>(frameMs.size()), Percentile(frameMs, 0.5), Percentile(frameMs, 0.99),
-                Percentile(frameMs, 1.0));
+    std::printf("  %s: %zu frames, %s; %zu tower steps taken\n", towers ? "with towers" : "no towers", frameMs.size(),
+                won ? "won" : "lost", next);
+    const double frames = static_cast<double>(frameMs.size());
+    std::printf("    simulation per frame: mean %.4f ms (processor %.4f ms), median %.4f ms, p99 %.4f ms, max %.4f ms\n",
+                total / frames, cpuMs / frames, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(frameMs, 1.0));
+}
+
+}  // namespace
+
+int main() {
+    Log::SetEchoToStderr(false);
+    std::printf("bench_level: level 1 Easy at double speed, until the level ends\n");
+    Play(false);
+    Play(true);
     return 0;
 }

@@ -1,9 +1,15 @@
-// Frame time of the desktop window with 2,000 sprites and 200 labels: input, engine step, world
-// and UI drawing and the present. Needs a display; without one it runs itself under xvfb-run.
+// Frame time of the desktop window with 2,000 sprites and 200 labels (and a smaller scene):
+// input, engine step, world and UI drawing and the present; beside it, in the same window, the
+// same frame's draw list handed straight to SDL with nothing of the engine, and the ratio of the
+// two. The two kinds of frame take turns in short rounds, so a busy machine slows both alike;
+// each prints the median round. Then the engine's step without a display. Needs a display;
+// without one it runs itself under xvfb-run. SDL_RENDER_DRIVER picks another render driver.
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,16 +17,24 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/Window.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/FrontEnd.h"
 #include "platform/ui/UiFactory.h"
 #include "support/XvfbRelaunch.h"
 
 namespace holdout {
 namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kRounds = 15;
+constexpr int kFramesPerRound = 8;
 
 const char* kSprites[] = {"towers/machine_1", "towers/ice_2", "towers/tesla_3", "enemies/1enemy", "enemies/8enemy",
                           "bullets/bullet", "effects/spark", "world/slot"};
@@ -53,45 +67,78 @@ void Build(Scene& scene, int sprites, int labels) {
     }
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds a frame over one round of `frame()`.
+template <class Frame>
+double Round(Frame frame) {
+    WallClock::time_point start = WallClock::now();
+    for (int i = 0; i < kFramesPerRound; ++i) frame();
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count() / kFramesPerRound;
+}
+
+bool CompareWithBareSdl(int sprites, int labels) {
     Engine engine;
     std::string error;
     WindowOptions options;
     options.vsync = false;
     auto window = Window::Open(engine, options, error);
     if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return false;
     }
-    int sprites = static_cast<int>(state.range(0)), labels = static_cast<int>(state.range(1));
     engine.scenes().Register({"Bench", 0, [&](Scene& s) { Build(s, sprites, labels); }});
     engine.scenes().LoadSceneNow("Bench");
     for (int i = 0; i < 10; ++i) window->Frame(1.0 / 60);  // rasterise sprites and text once
-    for (auto _ : state) window->Frame(1.0 / 60);
+    auto& drawing = static_cast<SdlRenderer&>(engine.GetSystem<RenderSystem>()->renderer());
+    const DrawList list = drawing.shownFrame();  // its textures stay in the engine's caches
+    SDL_Renderer* sdl = SDL_GetRenderer(window->sdlWindow());
+    std::vector<double> engineMs, bareMs;
+    int shown = 0;
+    for (int r = 0; r < kRounds; ++r) {
+        engineMs.push_back(Round([&] {
+            window->Frame(1.0 / 60);
+            shown += window->lastFrameShown();
+        }));
+        bareMs.push_back(Round([&] {
+            list.Submit(sdl);
+            SDL_RenderPresent(sdl);
+        }));
+    }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SDL_GetRenderer(window->sdlWindow()), &info);
-    state.SetLabel(std::string("renderer ") + info.name);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    SDL_GetRendererInfo(sdl, &info);
+    double e = Median(engineMs), b = Median(bareMs);
+    std::printf("  %4d sprites %3d labels (%zu draws), renderer %s: engine %.2f ms, bare SDL %.2f ms, ratio %.2f",
+                sprites, labels, list.commands().size(), info.name, e, b, e / b);
+    if (shown != kRounds * kFramesPerRound) std::printf(" (only %d of the engine's frames were drawn)", shown);
+    std::printf("\n");
+    return true;
 }
+
 // The same frame without a display: what the engine, the sorting and the text layout cost.
-void BM_HeadlessFrame(benchmark::State& state) {
+void HeadlessFrame() {
     Engine engine;
     AddHeadlessFrontEnd(engine);
     engine.scenes().Register({"Bench", 0, [&](Scene& s) { Build(s, 2000, 200); }});
     engine.scenes().LoadSceneNow("Bench");
-    for (auto _ : state) engine.Step(1.0 / 60);
+    for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
+    std::vector<double> ms;
+    for (int r = 0; r < kRounds; ++r) ms.push_back(Round([&] { engine.Step(1.0 / 60); }));
+    std::printf("  headless, 2000 sprites 200 labels: %.3f ms a frame\n", Median(ms));
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_RenderFrame)->Args({2000, 200})->Args({500, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace holdout
 
 int main(int argc, char** argv) {
     holdout::testing::RelaunchUnderXvfbWithoutDisplay(std::vector<std::string>(argv, argv + argc));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::printf("bench_render: median of %d rounds of %d frames each, engine and bare SDL in turn\n", holdout::kRounds,
+                holdout::kFramesPerRound);
+    for (auto [sprites, labels] : {std::pair{2000, 200}, std::pair{500, 50}})
+        if (!holdout::CompareWithBareSdl(sprites, labels)) return 1;
+    holdout::HeadlessFrame();
     return 0;
 }

@@ -197,6 +197,11 @@ int RunInWindow(Engine& engine, const LaunchOptions& options) {
     if (options.fastForward) *windowOptions.seconds -= *options.fastForward;
     windowOptions.frames = options.frames;
     windowOptions.screenshotPath = options.screenshotPath;
+    if (options.renderDriver) windowOptions.renderDriver = *options.renderDriver;
+    windowOptions.showsMenu = [&engine] {
+        const Scene* scene = engine.scenes().activeScene();
+        return scene && !IsLevelScene(scene->buildIndex());
+    };
     std::string error;
     std::unique_ptr<Window> window = Window::Open(engine, windowOptions, error);
     if (!window) return Fail("cannot open the window: " + error);

@@ -96,6 +96,12 @@ const std::map<std::string, Flag>& Flags() {
              o.fastForward = s;
              return std::string();
          }}},
+        {"--renderer", {true, [](LaunchOptions& o, const std::string& v) {
+             if (v.empty() || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos)
+                 return "--renderer takes an SDL render driver name (software, opengl, opengles2), got '" + v + "'";
+             o.renderDriver = v;
+             return std::string();
+         }}},
         {"--webview", {true, [](LaunchOptions& o, const std::string& v) {
              if (v != "auto" && v != "none") return "--webview takes 'auto' or 'none', got '" + v + "'";
              o.webview = v;
@@ -115,6 +121,7 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.paced && !o.headless) return "--paced is for --headless runs; a window keeps to the clock anyway";
     if (o.fastForward && o.headless) return "--fast-forward is for runs in a window; a headless run never waits";
     if (o.fastForward && !(o.seconds && *o.fastForward < *o.seconds)) return "--fast-forward needs --seconds longer than it";
+    if (o.renderDriver && o.headless) return "--renderer is for the window; leave out --headless";
     return "";
 }
 
@@ -147,6 +154,7 @@ const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
            "               [--seed N] [--ads none|simulated] [--webview auto|none] [--size WxH] [--seconds S [--screenshot FILE]]\n"
            "               [--fast-forward S [--dt SECONDS]] [--script FILE]\n"
+           "               [--renderer software|opengl|opengles2]   (or SDL_RENDER_DRIVER in the environment)\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
            "               [--webview auto|none] [--size WxH] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
            "               [--script FILE] [--dump FILE]\n"

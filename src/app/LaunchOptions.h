@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::optional<std::string> screenshotPath;
     std::optional<std::string> configPath;
     std::string ads = "none";  // "simulated" makes rewarded ads available for development
+    std::optional<std::string> renderDriver;  // SDL's render driver for the window; default: the fastest here
     std::string webview = "auto";  // "none": payment pages go to the browser, with the commit panel
 };
 

@@ -21,4 +21,6 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register({"Upgrade", kUpgradeIndex, BuildUpgradeScene});
 }
 
+bool IsLevelScene(int buildIndex) { return buildIndex >= 1 && buildIndex <= kLevels; }
+
 }  // namespace holdout

@@ -7,5 +7,7 @@ namespace holdout {
 class SceneManager;
 
 void RegisterScenes(SceneManager& scenes);
+// Whether the scene of this build index is a level (the others are menus).
+bool IsLevelScene(int buildIndex);
 
 }  // namespace holdout

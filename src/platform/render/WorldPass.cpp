@@ -1,6 +1,7 @@
 #include "platform/render/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -14,32 +15,13 @@
 namespace holdout {
 namespace {
 
-struct WorldDraw {
-    int order;
-    float depth;
-    std::size_t sequence;  // keeps equal keys in the order they were enabled
-    const SpriteRenderer* sprite;
-    const ParticleSystem* particles;
-    const TextRenderer* text;
-};
+using WorldDraw = WorldPass::WorldDraw;
 
+// No two draws have the same key (the sequences differ), so any sort gives the one order.
 bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
-}
-
-std::vector<WorldDraw> Collect() {
-    std::vector<WorldDraw> draws;
-    std::size_t seq = 0;
-    for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
-        if (s->visible && !s->sprite.empty()) draws.push_back({s->sortingOrder, s->depth, seq++, s, nullptr, nullptr});
-    for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
-        if (!p->particles().empty()) draws.push_back({p->sortingOrder, 0, seq++, nullptr, p, nullptr});
-    for (const TextRenderer* t : EnabledList<TextRenderer>::All())
-        if (!t->text.empty()) draws.push_back({t->sortingOrder, t->depth, seq++, nullptr, nullptr, t});
-    std::stable_sort(draws.begin(), draws.end(), DrawsBefore);
-    return draws;
 }
 
 void DrawSprite(Renderer& r, const Camera& cam, const SpriteRenderer& s) {
@@ -69,12 +51,29 @@ void DrawWorldText(Renderer& r, const Camera& cam, const TextRenderer& t) {
     r.DrawText(t.text, style, {centre.x - half.x, centre.y + half.y});
 }
 
+// A depth that is not a number sorts as 0: the sort needs an order without holes.
+float SortDepth(float depth) { return std::isnan(depth) ? 0 : depth; }
+
 }  // namespace
+
+void WorldPass::Collect() {
+    draws_.clear();
+    std::size_t seq = 0;
+    for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
+        if (s->visible && !s->sprite.empty())
+            draws_.push_back({s->sortingOrder, SortDepth(s->depth), seq++, s, nullptr, nullptr});
+    for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
+        if (!p->particles().empty()) draws_.push_back({p->sortingOrder, 0, seq++, nullptr, p, nullptr});
+    for (const TextRenderer* t : EnabledList<TextRenderer>::All())
+        if (!t->text.empty()) draws_.push_back({t->sortingOrder, SortDepth(t->depth), seq++, nullptr, nullptr, t});
+    std::sort(draws_.begin(), draws_.end(), DrawsBefore);
+}
 
 void WorldPass::Draw(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    for (const WorldDraw& d : Collect()) {
+    Collect();
+    for (const WorldDraw& d : draws_) {
         if (d.sprite) {
             DrawSprite(renderer, *camera, *d.sprite);
         } else if (d.particles) {

@@ -16,6 +16,8 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(cha
 
 int PixelSize(float size) { return static_cast<int>(std::lround(size)); }
 
+SDL_Color Colour(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -25,6 +27,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       texts_(std::make_unique<TextCache>(renderer)) {}
 
 void SdlRenderer::Detach() {
+    frame_.Reset({});
+    shown_.Reset({});
     sprites_.reset();
     texts_.reset();
     fonts_.reset();
@@ -39,9 +43,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     int w = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &height_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    frame_.Reset(Colour(clear));
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
@@ -49,18 +51,14 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (!renderer_ || w <= 0 || h <= 0 || d.tint.a <= 0) return;
     SDL_Texture* texture = sprites_->Get(d.sprite, w, h);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, Byte(d.tint.r), Byte(d.tint.g), Byte(d.tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(d.tint.a));
     SDL_FRect dst{d.rect.min.x, FlipY(d.rect.max.y), d.rect.width(), d.rect.height()};
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -d.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    frame_.Copy(texture, dst, -d.rotation, static_cast<SDL_RendererFlip>(flip), Colour(d.tint));
 }
 
 void SdlRenderer::FillRect(const Rect& r, Color c) {
     if (!renderer_ || c.a <= 0 || r.Empty()) return;
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect dst{r.min.x, FlipY(r.max.y), r.width(), r.height()};
-    SDL_RenderFillRectF(renderer_, &dst);
+    frame_.Fill({r.min.x, FlipY(r.max.y), r.width(), r.height()}, Colour(c));
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) {
@@ -68,10 +66,8 @@ void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, Vec2 t
     if (!renderer_ || !font || style.color.a <= 0) return;
     const TextTexture& line = texts_->Get(font, utf8);
     if (!line.texture) return;
-    SDL_SetTextureColorMod(line.texture, Byte(style.color.r), Byte(style.color.g), Byte(style.color.b));
-    SDL_SetTextureAlphaMod(line.texture, Byte(style.color.a));
     SDL_FRect dst{topLeft.x, FlipY(topLeft.y), static_cast<float>(line.width), static_cast<float>(line.height)};
-    SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+    frame_.Copy(line.texture, dst, 0, SDL_FLIP_NONE, Colour(style.color));
 }
 
 float SdlRenderer::TextWidth(std::string_view utf8, const TextStyle& style) {
@@ -89,24 +85,27 @@ float SdlRenderer::LineHeight(const TextStyle& style) {
 
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     if (!renderer_) return;
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+    if (!clip) return frame_.Clip(nullptr);
     SDL_Rect r{static_cast<int>(std::floor(clip->min.x)), static_cast<int>(std::floor(FlipY(clip->max.y))),
                static_cast<int>(std::ceil(clip->width())), static_cast<int>(std::ceil(clip->height()))};
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
-    SDL_RenderSetClipRect(renderer_, &r);
+    frame_.Clip(&r);
 }
 
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
-    if (screenshotPath_) {
-        screenshotError_ = SaveScreenshot(*screenshotPath_);
-        if (!screenshotError_.empty()) Log::Error(screenshotError_);
-        screenshotPath_.reset();
+    lastFrameShown_ = redraw_ || screenshotPath_ || !(frame_ == shown_);
+    if (lastFrameShown_) {
+        frame_.Submit(renderer_);
+        if (screenshotPath_) {
+            screenshotError_ = SaveScreenshot(*screenshotPath_);
+            if (!screenshotError_.empty()) Log::Error(screenshotError_);
+            screenshotPath_.reset();
+        }
+        SDL_RenderPresent(renderer_);
+        std::swap(frame_, shown_);
+        redraw_ = false;
     }
-    SDL_RenderPresent(renderer_);
     texts_->EndFrame();
 }
 

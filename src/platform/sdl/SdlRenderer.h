@@ -1,12 +1,16 @@
 #pragma once
 // The window's drawing back end on SDL_Renderer: SVG sprites through the sprite cache, text with
 // SDL2_ttf through the text cache, filled rectangles, clipping, and PNG screenshots of a frame.
+// A frame is collected as a draw list and shown at its end, unless it is the picture already on
+// the screen: then nothing is drawn, so a still screen costs no drawing. A frame after
+// Invalidate (input, a window change, a new scene) or with a screenshot queued is always drawn.
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
@@ -35,6 +39,12 @@ public:
     bool screenshotPending() const { return screenshotPath_.has_value(); }
     // The window is closing: drop every texture and draw nothing from now on.
     void Detach();
+    // The next frame is drawn even when its picture is the one on the screen.
+    void Invalidate() { redraw_ = true; }
+    // Whether the last frame was drawn and shown.
+    bool lastFrameShown() const { return lastFrameShown_; }
+    // What the last shown frame drew.
+    const DrawList& shownFrame() const { return shown_; }
 
 private:
     TTF_Font* Font(const TextStyle& style);
@@ -46,6 +56,10 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextCache> texts_;
     int height_ = 0;
+    DrawList frame_;  // being collected
+    DrawList shown_;  // on the screen
+    bool redraw_ = true;
+    bool lastFrameShown_ = false;
     std::optional<std::string> screenshotPath_;
     std::string screenshotError_;
 };

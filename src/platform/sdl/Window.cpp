@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -16,6 +18,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -26,10 +29,44 @@ namespace {
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+// The options' driver unless the environment names one; any driver SDL has when that fails.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options) {
+    if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // naming a driver would turn it off; we make no GL calls of our own
+    Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync)) return r;
+    Log::Warning(std::string("render driver not available (") + SDL_GetError() + "); trying the others");
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// What may change the picture without changing what the game draws (a window exposed anew, lost
+// textures), and the input the game answers: after these the next frame is drawn.
+bool AsksForAFrame(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_APP_DIDENTERFOREGROUND:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: return true;
+        default: return false;
+    }
+}
+
+void SleepUntil(double when) {
+    double left = when - Now();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 // The mixer when there is a sound device, else silence: a missing device must not stop the game.
@@ -59,7 +96,7 @@ bool Window::Create(std::string& error) {
     }
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE);
-    renderer_ = window_ ? CreateRenderer(window_, options_.vsync) : nullptr;
+    renderer_ = window_ ? CreateRenderer(window_, options_) : nullptr;
     if (!renderer_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -73,6 +110,7 @@ bool Window::Create(std::string& error) {
     AddFrontEndSystems(engine_, std::move(drawing));
     if (!engine_.GetSystem<AudioSystem>()) engine_.AddSystem<AudioSystem>(OpenAudio());
     input_ = std::make_unique<SdlInput>(*engine_.GetSystem<EventSystem>());
+    sceneLoadedHandler_ = engine_.scenes().sceneLoaded.Add([this](Scene&) { drawing_->Invalidate(); });
     if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) {
         desktop->SetShake([this] { Shake(); });
         desktop->SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
@@ -81,6 +119,7 @@ bool Window::Create(std::string& error) {
 }
 
 Window::~Window() {
+    if (sceneLoadedHandler_) engine_.scenes().sceneLoaded.Remove(sceneLoadedHandler_);
     if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) {
         desktop->SetShake({});
         desktop->SetClipboard({});
@@ -95,10 +134,13 @@ Window::~Window() {
 
 void Window::Screenshot(const std::string& path) { drawing_->QueueScreenshot(path); }
 
+bool Window::lastFrameShown() const { return drawing_->lastFrameShown(); }
+
 void Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
+        if (AsksForAFrame(e)) drawing_->Invalidate();
         ReportFocus(e);
         if (e.type == SDL_WINDOWEVENT) {
             Uint8 w = e.window.event;
@@ -140,6 +182,14 @@ void Window::WaitWhileHidden() {
     }
 }
 
+void Window::Wait(const FrameWait& wait) {
+    if (wait.wakeOnInput) {
+        int ms = static_cast<int>(std::ceil((wait.until - Now()) * 1000));
+        if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return SleepUntil(wait.notBefore);
+    }
+    SleepUntil(wait.until);
+}
+
 void Window::Shake() {
     if (shakeUntil_ == 0) SDL_GetWindowPosition(window_, &homeX_, &homeY_);
     shakeUntil_ = Now() + 0.25;
@@ -172,7 +222,8 @@ bool Window::Finished(double elapsed, long long frames) const {
 int Window::Run() {
     double start = Now(), last = start;
     long long frames = 0;
-    double minFrame = options_.maxFramesPerSecond > 0 ? 1.0 / options_.maxFramesPerSecond : 0;
+    FramePacer pacer({static_cast<double>(options_.maxFramesPerSecond), static_cast<double>(options_.menuFramesPerSecond),
+                      static_cast<double>(options_.idleTicksPerSecond)});
     bool shot = false;
     while (!Finished(Now() - start, frames)) {
         WaitWhileHidden();
@@ -187,8 +238,8 @@ int Window::Run() {
             shot = true;
             break;
         }
-        double spent = Now() - now;
-        if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+        bool menu = options_.showsMenu && options_.showsMenu();
+        Wait(pacer.After(now, Now(), drawing_->lastFrameShown(), menu));
     }
     // A slow frame can run past the end before any frame knew it was the last: one more for the picture.
     if (options_.screenshotPath && !shot && !closed_) {

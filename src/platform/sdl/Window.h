@@ -1,9 +1,11 @@
 #pragma once
 // The desktop window: an SDL2 window and renderer, the front-end systems drawing into it, and
 // the frame loop that feeds SDL's input to the event system and steps the engine on real frame
-// time. The loop sleeps instead of spinning while the window is minimised or hidden, and ends
-// on a quit request, a closed window or the time or frame budget of the options. Losing and
-// regaining the focus reaches the game through AppFocus.
+// time. Frames are paced by a FramePacer: a still picture is not drawn again and the loop waits
+// for input between idle ticks; it blocks while the window is minimised or hidden. Input, a
+// window change and a new scene have the next frame drawn. The loop ends on a quit request, a
+// closed window or the time or frame budget of the options. Losing and regaining the focus
+// reaches the game through AppFocus.
 
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@ namespace holdout {
 
 class Engine;
 class SdlRenderer;
+struct FrameWait;
 class SdlInput;
 
 class Window {
@@ -36,6 +39,8 @@ public:
     // One frame, for tests and benchmarks: input, step, draw.
     void Frame(double realSeconds);
     bool closed() const { return closed_; }
+    // Whether the last frame was drawn and shown (a still picture is not drawn again).
+    bool lastFrameShown() const;
     // The desktop's vibration: the window jolts for a quarter of a second.
     void Shake();
     SDL_Window* sdlWindow() const { return window_; }
@@ -46,6 +51,8 @@ private:
     void PumpEvents();
     void ReportFocus(const SDL_Event& e);
     void WaitWhileHidden();
+    // Until the next frame is due: sleeping, or waiting for input.
+    void Wait(const FrameWait& wait);
     void StepShake();
     bool Finished(double elapsed, long long frames) const;
 
@@ -55,6 +62,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SdlRenderer* drawing_ = nullptr;  // owned by the engine's render system
     std::unique_ptr<SdlInput> input_;
+    int sceneLoadedHandler_ = 0;
     bool closed_ = false;
     bool hidden_ = false;
     double shakeUntil_ = 0;  // seconds on the performance clock

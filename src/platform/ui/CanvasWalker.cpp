@@ -1,12 +1,15 @@
 #include "platform/ui/CanvasWalker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/EnabledList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectMask.h"
 
 namespace holdout {
@@ -17,12 +20,23 @@ bool IsRootCanvas(const Canvas* canvas) {
     return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
 }
 
+// The graphic kinds are told apart by their kind tags, which the walk reads without a cast;
+// only a component built without its type at hand (kind unknown) is asked by a cast.
+Graphic* AsGraphic(const std::unique_ptr<Component>& c) {
+    const void* kind = c->kind();
+    if (!kind) return dynamic_cast<Graphic*>(c.get());
+    if (Image* image = Component::As<Image>(c, kind)) return image;
+    if (Label* label = Component::As<Label>(c, kind)) return label;
+    assert(!dynamic_cast<Graphic*>(c.get()) && "a new graphic kind must be listed here");
+    return nullptr;
+}
+
 void Walk(GameObject& object, const RectFrame& parentFrame, std::optional<Rect> clip, const GraphicVisitor& visit) {
     if (!object.activeInHierarchy()) return;
     const auto* rt = object.GetComponent<RectTransform>();
     RectFrame frame = rt ? rt->FrameIn(parentFrame) : parentFrame;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) visit(*g, frame, clip);
+        if (Graphic* g = AsGraphic(c); g && g->enabled()) visit(*g, frame, clip);
     if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled())
         clip = clip ? clip->Intersect(frame.rect) : frame.rect;
     for (Transform* child : object.transform().children()) Walk(child->gameObject(), frame, clip, visit);

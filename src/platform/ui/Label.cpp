@@ -8,6 +8,10 @@
 namespace holdout {
 namespace {
 
+// The layout gives the pieces in the label's own colour this one, which no tag can name (its
+// alpha is below zero); drawing puts the current colour in its place.
+constexpr Color kOwnColour{0, 0, 0, -1};
+
 // The byte offset of the `chars`-th character.
 std::size_t ByteOffset(const std::string& s, int chars) {
     std::size_t i = 0;
@@ -26,14 +30,37 @@ float Label::DrawnSize(const RectFrame& frame, Renderer& metrics) const {
     return TextFitsAt(*this, larger, frame, metrics) ? larger : fontSize;
 }
 
+bool Label::LayoutHolds(const RectFrame& frame, const Renderer& metrics) const {
+    const LayoutKey& k = *laidOutFor_;
+    return k.text == text && k.font == font && k.fontSize == fontSize && k.textScale == textScale &&
+           k.alignment == alignment && k.wrap == (wrap && !caret) && k.richText == richText &&
+           k.lineSpacing == lineSpacing && k.boxSize == frame.rect.size() && k.pixelsPerUnit == frame.unit.y &&
+           k.metrics == &metrics;
+}
+
+const std::vector<PlacedText>& Label::Layout(Renderer& renderer, const RectFrame& frame) {
+    if (!laidOutFor_ || !LayoutHolds(frame, renderer)) {
+        LayoutKey key{text,        font,         fontSize,          textScale, alignment, wrap && !caret, richText,
+                      lineSpacing, frame.rect.size(), frame.unit.y, &renderer};
+        float size = DrawnSize(frame, renderer);
+        std::vector<TextRun> runs = richText ? ParseRichText(text, kOwnColour, size)
+                                             : std::vector<TextRun>{{text, kOwnColour, size}};
+        TextLayoutOptions options{alignment, key.wrap, lineSpacing, frame.unit.y, font};
+        laidOut_ = LayoutText(runs, Rect{{0, 0}, key.boxSize}, options, renderer);
+        inOwnColour_.clear();
+        for (const PlacedText& p : laidOut_) inOwnColour_.push_back(p.style.color == kOwnColour);
+        laidOutFor_ = std::move(key);
+    }
+    Color own = drawColor();
+    for (std::size_t i = 0; i < laidOut_.size(); ++i)
+        if (inOwnColour_[i]) laidOut_[i].style.color = own;
+    return laidOut_;
+}
+
 void Label::Draw(Renderer& renderer, const RectFrame& frame) {
-    float size = DrawnSize(frame, renderer);
-    std::vector<TextRun> runs = richText ? ParseRichText(text, drawColor(), size)
-                                         : std::vector<TextRun>{{text, drawColor(), size}};
-    TextLayoutOptions options{alignment, wrap && !caret, lineSpacing, frame.unit.y, font};
-    std::vector<PlacedText> placed = LayoutText(runs, frame.rect, options, renderer);
+    const std::vector<PlacedText>& placed = Layout(renderer, frame);
     if (caret) DrawCaret(renderer, frame, placed.empty() ? nullptr : &placed.front());
-    for (const PlacedText& p : placed) renderer.DrawText(p.text, p.style, p.topLeft);
+    for (const PlacedText& p : placed) renderer.DrawText(p.text, p.style, p.topLeft + frame.rect.min);
 }
 
 void Label::DrawCaret(Renderer& renderer, const RectFrame& frame, const PlacedText* line) {
@@ -42,8 +69,8 @@ void Label::DrawCaret(Renderer& renderer, const RectFrame& frame, const PlacedTe
     float left = frame.rect.min.x + (frame.rect.width() * (static_cast<int>(alignment) % 3) * 0.5f);
     float top = frame.rect.centre().y + height / 2;
     if (line) {
-        left = line->topLeft.x;
-        top = line->topLeft.y;
+        left = line->topLeft.x + frame.rect.min.x;
+        top = line->topLeft.y + frame.rect.min.y;
     }
     auto xAt = [&](int chars) {
         return line ? left + renderer.TextWidth(line->text.substr(0, ByteOffset(line->text, chars)), style) : left;

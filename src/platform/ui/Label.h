@@ -1,6 +1,9 @@
 #pragma once
 // Text in a rectangle: font, size, colour, alignment and wrapping, with the rich-text tags
-// <color=…> and <size=…>. The text is kept exactly as given; only drawing reads the tags.
+// <color=…> and <size=…>. The text is kept exactly as given; only drawing reads the tags. The
+// laid-out lines are kept from frame to frame until the text, the font, the size, the rectangle's
+// size or a layout setting changes: a label that moves is shifted, one that changes its colour
+// is recoloured, neither is laid out again.
 
 #include <optional>
 #include <string>
@@ -46,7 +49,29 @@ public:
     Color selectionColor = Color::Rgb(120, 170, 255, 140);
 
 private:
+    // What the kept layout was made from.
+    struct LayoutKey {
+        std::string text;
+        std::string font;
+        float fontSize = 0;
+        float textScale = 1;
+        TextAlign alignment = TextAlign::MiddleCenter;
+        bool wrap = false;
+        bool richText = false;
+        float lineSpacing = 0;
+        Vec2 boxSize;
+        float pixelsPerUnit = 0;
+        const Renderer* metrics = nullptr;
+    };
+    bool LayoutHolds(const RectFrame& frame, const Renderer& metrics) const;
+    // The pieces of the text in this frame's colour, their corners relative to the rectangle's
+    // bottom-left corner.
+    const std::vector<PlacedText>& Layout(Renderer& renderer, const RectFrame& frame);
     void DrawCaret(Renderer& renderer, const RectFrame& frame, const PlacedText* line);
+
+    std::optional<LayoutKey> laidOutFor_;
+    std::vector<PlacedText> laidOut_;
+    std::vector<bool> inOwnColour_;  // per piece: drawn in `color`, not in a tag's colour
 };
 
 }  // namespace holdout
