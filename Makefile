@@ -56,9 +56,9 @@ bench: build-bench
 	@bash scripts/bench.sh $(BENCH_BUILD)
 
 # Every level on Easy, Medium and Hard played by the campaign bot: the balance table, the towers
-# each level needs, and whether the campaign keeps its promises.
+# each level needs, and whether the campaign keeps its promises (it fails when one is broken).
 campaign: build
-	@$(BUILD)/tools/campaign/holdout-campaign --towers --jobs $(JOBS)
+	@$(BUILD)/tools/campaign/holdout-campaign --towers --check --jobs $(JOBS)
 
 # The README's screenshots: the game in a window on a virtual display, saved under docs/screenshots/.
 screenshots: build

@@ -3,14 +3,22 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <variant>
 
+#include "app/scenes/LoadoutPanel.h"
+#include "profile/ProfileKeys.h"
 #include "towers/TowerTypes.h"
 
 namespace holdout::campaign {
 namespace {
 
+constexpr int kEasy = 1;
+constexpr int kMedium = 2;
 constexpr int kHard = 3;
-constexpr int kAloneGrade = 2;
+constexpr int kAloneGrade = kMedium;
+constexpr int kLevels = 20;
+constexpr int kStretch = 5;          // levels compared at a time along the climb
+constexpr int kFirstUpgradeLevel = 4;  // from here on Hard wants upgrades
 const char* const kGrades[] = {"", "Easy", "Medium", "Hard"};
 
 std::string TypeName(int type) { return std::string(TowerTypeOf(type)->name); }
@@ -58,14 +66,19 @@ void CheckTable(const std::vector<Row>& rows, std::vector<std::string>& broken) 
     }
     std::set<int> played = Levels(rows);
     std::vector<int> order(played.begin(), played.end());
-    if (order.size() >= 10) {
-        std::vector<int> first(order.begin(), order.begin() + 5), last(order.end() - 5, order.end());
-        if (MeanHardHealth(last, rows) >= MeanHardHealth(first, rows))
-            broken.push_back("health left on Hard does not fall over the campaign");
+    if (order.size() >= 2 * kStretch) {
+        // The climb: the last stretch of levels leaves the least health on Hard of any stretch.
+        std::vector<int> last(order.end() - kStretch, order.end());
+        for (std::size_t at = 0; at + kStretch < order.size(); at += kStretch) {
+            std::vector<int> earlier(order.begin() + static_cast<long>(at), order.begin() + static_cast<long>(at + kStretch));
+            if (MeanHardHealth(last, rows) >= MeanHardHealth(earlier, rows))
+                broken.push_back("the last levels leave no less health on Hard than levels " + std::to_string(earlier.front()) +
+                                 " to " + std::to_string(earlier.back()));
+        }
     }
     int laterEasy = 0, laterEasyHurt = 0;
     for (const Row& r : rows)
-        if (r.build == "sensible" && r.grade == 1 && r.level > 10) {
+        if (r.build == "sensible" && r.grade == kEasy && r.level > 10) {
             ++laterEasy;
             if (r.outcome.health < r.startHealth) ++laterEasyHurt;
         }
@@ -83,6 +96,57 @@ void CheckTowers(const std::vector<Row>& rows, std::vector<std::string>& broken)
         }
         if (!needed) broken.push_back(name + " is needed on no level's Hard build");
         if (!aloneLoses) broken.push_back(name + " alone wins every level on " + kGrades[kAloneGrade]);
+    }
+    // Hard needs upgrades: a level or two may be held by a wide build alone, not more.
+    int later = 0, wonBare = 0;
+    for (int level : Levels(rows))
+        if (level >= kFirstUpgradeLevel) {
+            ++later;
+            if (Won(Find(rows, level, kHard, "no upgrades"))) ++wonBare;
+        }
+    if (wonBare * 5 > later)
+        broken.push_back("the build without upgrades wins " + std::to_string(wonBare) + " of " + std::to_string(later) +
+                         " levels on Hard from level " + std::to_string(kFirstUpgradeLevel) + " on");
+}
+
+int StartingCoins() {
+    for (const ProfileKey& key : FixedProfileKeys())
+        if (key.name == "Money" && key.initial) return std::get<std::int32_t>(*key.initial);
+    return 0;
+}
+
+// After which level each tower can be bought by a player who wins every level once on Medium
+// and buys the next tower as soon as the coins cover it (0: with the starting coins); empty
+// unless the rows hold every level on Medium.
+std::vector<int> PurchaseLevels(const std::vector<Row>& rows) {
+    std::vector<int> bought;
+    int coins = StartingCoins();
+    auto buy = [&](int after) {
+        while (bought.size() < kTowerPrices.size() && coins >= kTowerPrices[bought.size()]) {
+            coins -= kTowerPrices[bought.size()];
+            bought.push_back(after);
+        }
+    };
+    buy(0);
+    for (int level = 1; level <= kLevels; ++level) {
+        const Row* r = Find(rows, level, kMedium, "sensible");
+        if (!r) return {};
+        coins += r->outcome.coins;
+        buy(level);
+    }
+    return bought;
+}
+
+// A new tower every two or three levels, all of them before the last level.
+void CheckEconomy(const std::vector<Row>& rows, std::vector<std::string>& broken) {
+    std::vector<int> bought = PurchaseLevels(rows);
+    if (bought.empty()) return;
+    if (bought.size() < kTowerPrices.size()) broken.push_back("winning every level on Medium does not buy every tower");
+    for (std::size_t i = 1; i < bought.size(); ++i) {
+        int gap = bought[i] - bought[i - 1];
+        if (gap < 2 || gap > 3)
+            broken.push_back("tower " + std::to_string(i + 1) + " of the shop comes " + std::to_string(gap) +
+                             " levels after the one before");
     }
 }
 
@@ -134,9 +198,20 @@ void PrintTowerTables(const std::vector<Row>& rows) {
     }
 }
 
+void PrintEconomy(const std::vector<Row>& rows) {
+    std::vector<int> bought = PurchaseLevels(rows);
+    if (bought.empty()) return;
+    std::printf("\nMedium, coins won per level:");
+    for (int level = 1; level <= kLevels; ++level) std::printf(" %d", Find(rows, level, kMedium, "sensible")->outcome.coins);
+    std::printf("\nshop towers bought after level:");
+    for (int after : bought) std::printf(" %d", after);
+    std::printf("\n");
+}
+
 std::vector<std::string> BrokenPromises(const std::vector<Row>& rows, bool towers) {
     std::vector<std::string> broken;
     CheckTable(rows, broken);
+    CheckEconomy(rows, broken);
     if (towers) CheckTowers(rows, broken);
     return broken;
 }

@@ -28,6 +28,8 @@ struct Row {
 
 void PrintTable(const std::vector<Row>& rows);
 void PrintTowerTables(const std::vector<Row>& rows);
+// The coins a Medium player wins level by level and when each shop tower is within reach.
+void PrintEconomy(const std::vector<Row>& rows);
 // Each promise the rows break, in words; empty when all hold.
 std::vector<std::string> BrokenPromises(const std::vector<Row>& rows, bool towers);
 

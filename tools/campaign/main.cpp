@@ -1,7 +1,9 @@
 // holdout-campaign: plays every level on Easy, Medium and Hard headless, with the plan's sensible
 // build, with a careless build and with no towers, and prints what happened. With --towers it
-// also plays each level's Hard plan without each of its towers and every tower type alone.
-// With --check it ends non-zero when the campaign breaks one of its promises.
+// also plays each level's Hard plan without each of its towers and without its upgrades, and
+// every tower type alone. With every level played it shows the coins a Medium player wins and
+// when each shop tower comes within reach. With --check it ends non-zero when the campaign
+// breaks one of its promises.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].outcome = outcomes[i];
     PrintTable(rows);
     if (options.towers) PrintTowerTables(rows);
+    PrintEconomy(rows);
     std::vector<std::string> broken = BrokenPromises(rows, options.towers);
     for (const std::string& b : broken) std::printf("NOT MET: %s\n", b.c_str());
     if (broken.empty()) std::printf("every promise of the campaign holds\n");

@@ -35,12 +35,7 @@ constexpr float kFirstSlotX = -2 * kSlotStep;
 constexpr Vec2 kBox{1090, 650};
 constexpr float kBoxY = -20;
 
-// Coins for towers 2 to 10 (tower 1 comes with the game). A victory pays the level's score / 28
-// on Medium: about 70 coins on the first level, 200 by the seventh, 330 by the fifteenth and 450
-// on the last. The starting purse buys one tower, and a player who wins each level once on
-// Medium can buy the next one every two levels or so, the tenth before level 17 (bench: make
-// campaign prints each level's score).
-constexpr std::array<int, PickGun::kBuyButtons> kTowerPrices{300, 350, 350, 400, 400, 450, 450, 550, 650};
+static_assert(kTowerPrices.size() == PickGun::kBuyButtons);
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
