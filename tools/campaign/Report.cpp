@@ -137,7 +137,7 @@ std::vector<int> PurchaseLevels(const std::vector<Row>& rows) {
     return bought;
 }
 
-// A new tower every two or three levels, all of them before the last level.
+// A new tower every two or three levels, and every one of them within the twenty levels.
 void CheckEconomy(const std::vector<Row>& rows, std::vector<std::string>& broken) {
     std::vector<int> bought = PurchaseLevels(rows);
     if (bought.empty()) return;
