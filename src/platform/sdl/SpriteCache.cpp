@@ -12,6 +12,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/RasterFile.h"
+#include "platform/sdl/RasterWriter.h"
 
 namespace holdout {
 namespace {
@@ -59,6 +60,9 @@ Raster RasterOf(const SDL_Surface& surface) {
 }
 
 }  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFolder)
+    : renderer_(renderer), rasterFolder_(std::move(rasterFolder)) {}
 
 SpriteCache::~SpriteCache() { Clear(); }
 
@@ -111,13 +115,19 @@ SDL_Surface* SpriteCache::RasterFor(const std::string& name, const std::vector<s
     std::filesystem::path file = rasterFolder_ / (name + "@" + std::to_string(width) + "x" + std::to_string(height) + ".raster");
     if (std::optional<Raster> kept = ReadRaster(file, key)) return SurfaceOf(*kept);
     SDL_Surface* surface = Rasterise(svg, width, height);
-    if (!surface) return nullptr;
-    std::string error = WriteRaster(file, key, RasterOf(*surface));
+    if (surface) Keep(std::move(file), key, *surface);
+    return surface;
+}
+
+// Written beside the frames; a failure is told once, at a later sprite.
+void SpriteCache::Keep(std::filesystem::path file, const RasterKey& key, const SDL_Surface& surface) {
+    if (!writer_) writer_ = std::make_unique<RasterWriter>();
+    writer_->Write(std::move(file), key, RasterOf(surface));
+    std::string error = writer_->TakeError();
     if (!error.empty() && !keepFailureTold_) {
         Log::Warning("sprite rasters are not kept (" + error + "); sprites are rasterised again at each start");
         keepFailureTold_ = true;
     }
-    return surface;
 }
 
 // RGBA whatever the loader hands out, so that a kept raster reads back the same bytes.

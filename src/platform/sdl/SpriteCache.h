@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,11 +21,14 @@ struct SDL_Texture;
 
 namespace holdout {
 
+struct RasterKey;
+
+class RasterWriter;
+
 class SpriteCache {
 public:
     // No raster folder: every start rasterises again.
-    explicit SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFolder = {})
-        : renderer_(renderer), rasterFolder_(std::move(rasterFolder)) {}
+    explicit SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFolder = {});
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
     ~SpriteCache();
@@ -38,11 +42,13 @@ private:
     using Key = std::tuple<std::string, int, int>;
     SDL_Texture* Load(const std::string& name, int width, int height);
     // The SVG's pixels at that size: from the raster folder, else rasterised (and kept there).
+    void Keep(std::filesystem::path file, const RasterKey& key, const SDL_Surface& surface);
     SDL_Surface* RasterFor(const std::string& name, const std::vector<std::uint8_t>& svg, int width, int height);
     static SDL_Surface* Rasterise(const std::vector<std::uint8_t>& svg, int width, int height);
 
     SDL_Renderer* renderer_;
     std::filesystem::path rasterFolder_;
+    std::unique_ptr<RasterWriter> writer_;  // made with the first raster to keep
     bool keepFailureTold_ = false;
     std::map<Key, SDL_Texture*, std::less<>> textures_;  // owned; destroyed in Clear
     std::set<std::string, std::less<>> missing_;
