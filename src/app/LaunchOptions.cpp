@@ -107,6 +107,12 @@ const std::map<std::string, Flag>& Flags() {
              o.webview = v;
              return std::string();
          }}},
+        {"--ready-fd", {true, [](LaunchOptions& o, const std::string& v) {
+             int fd = -1;
+             if (!ParseNumber(v, fd) || fd < 0) return "--ready-fd takes an open file descriptor number, got '" + v + "'";
+             o.readyFd = fd;
+             return std::string();
+         }}},
     };
     return flags;
 }
@@ -153,11 +159,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
            "               [--seed N] [--ads none|simulated] [--webview auto|none] [--size WxH] [--seconds S [--screenshot FILE]]\n"
-           "               [--fast-forward S [--dt SECONDS]] [--script FILE]\n"
+           "               [--fast-forward S [--dt SECONDS]] [--script FILE] [--ready-fd FD]\n"
            "               [--renderer software|opengl|opengles2]   (or SDL_RENDER_DRIVER in the environment)\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
            "               [--webview auto|none] [--size WxH] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
-           "               [--script FILE] [--dump FILE]\n"
+           "               [--script FILE] [--dump FILE] [--ready-fd FD]\n"
            "       holdout --profile FILE --print-profile\n";
 }
 

@@ -29,6 +29,7 @@ struct LaunchOptions {
     std::string ads = "none";  // "simulated" makes rewarded ads available for development
     std::optional<std::string> renderDriver;  // SDL's render driver for the window; default: the fastest here
     std::string webview = "auto";  // "none": payment pages go to the browser, with the commit panel
+    std::optional<int> readyFd;  // told "ready" once the first frame is shown (start-up benchmarks)
 };
 
 struct ParseResult {
