@@ -1,5 +1,5 @@
 // A level in play survives the game being killed: SIGKILL in the middle of wave 3, after the
-// save at its start; the next start offers the level on the title, takes it up where the save
+// saves at its start and when the game went to the background; the next start offers the level on the title, takes it up where the save
 // left it, and the same player wins it from there. A save the game cannot use is dropped.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ using testing::ChildProcess;
 
 const std::string kPlayer = std::string(HOLDOUT_TEST_DATA) + "/Level1EasyTowers.txt";
 // Game seconds into wave 3 of that player's level 1, where the first run stands still (time
-// scale 0) until it is killed: after the save at the wave's start, before the next.
+// scale 0) until it is killed: after the saves at the wave's start and in the background,
+// before the next wave.
 constexpr double kStandStill = 58;
 // Game time of the second run by which the level has been taken up from the title.
 constexpr double kPlaysOn = 6;
@@ -37,8 +38,9 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// The player's lines with a stop at `at` (time scale 0, a dump to `dumpPath`) among them: a
-// script's lines run in order.
+// The player's lines with, among them, a trip to the background two seconds before `at` (the
+// last save: enemies walk, towers shoot) and a stop at `at` (time scale 0, a dump to
+// `dumpPath`). A script's lines run in order.
 std::string StandStill(const std::string& script, double at, const std::string& dumpPath) {
     std::istringstream in(script);
     std::ostringstream out;
@@ -46,6 +48,7 @@ std::string StandStill(const std::string& script, double at, const std::string& 
     for (std::string line; std::getline(in, line);) {
         bool timed = !line.empty() && line[0] != '#';
         if (timed && !stopped && std::stod(line) > at) {
+            out << at - 2 << "g focus out\n" << at - 1.9 << "g focus in\n";
             out << at << "g speed 0\n" << at << "g dump " << dumpPath << "\n";
             stopped = true;
         }
@@ -133,7 +136,8 @@ TEST(ResumeKill, ALevelKilledInWaveThreeIsTakenUpWhereItWasSavedAndWon) {
     ASSERT_TRUE(still.contains("level")) << game.out();
     ASSERT_EQ(still["level"]["wave"], 2) << "the game stood still outside wave 3";
     json saved = LastDump(savedPrefix);
-    ASSERT_EQ(saved["level"]["wave"], 2) << "the last save was not at the start of wave 3";
+    ASSERT_EQ(saved["level"]["wave"], 2) << "the last save was not in wave 3";
+    ASSERT_NE(saved["log"].dump().find("saved at wave 3/8: the game went to the background"), std::string::npos);
     ASSERT_LT(saved["time"].get<double>(), still["time"].get<double>());
 
     std::string second = folder.Write("second.txt", "0.9 dump " + folder.path() + "/prompt.json\n1.2 click btn_ResumeLevel\n" +
