@@ -45,7 +45,7 @@ ResumeLevel& BuildResumeDialog(Scene& scene) {
     GameObject& layer = ui::DialogCanvas(scene, "Panel_Resume", ui::DialogOrder::Resume);
     ResumeLevel& dialog = layer.AddComponent<ResumeLevel>();
     ui::FillConfirmDialog(dialog, layer,
-                          {"Panel_DialogResume", "RESUME", "text_ResumeQuestion", "", "btn_ResumeLevel", "RESUME", "btn_DropLevel", "NO"});
+                          {"Panel_DialogResume", "WELCOME BACK", "text_ResumeQuestion", "", "btn_ResumeLevel", "RESUME", "btn_DropLevel", "NO"});
     dialog.text_Question = dialog.box.Get()->transform().Find("text_ResumeQuestion")->gameObject().GetComponent<Label>();
     dialog.offer = &LevelResume::Instance();
     return dialog;
