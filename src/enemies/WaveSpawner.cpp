@@ -155,6 +155,9 @@ void WaveSpawner::TakeUp(const SpawnerProgress& p) {
     countingIn_ = p.countingIn;
     int seconds = std::max(static_cast<int>(std::ceil(p.holdLeft)), 1);
     if (p.countingIn) {
+        Show(FinalWave, true);
+        Show(CurrentWave, false);
+        Show(LengthWave, false);
         HoldReleases(static_cast<float>(seconds));
         StartRoutine(CountIn(std::min(seconds - 1, kCountIn)));
         return;
@@ -163,6 +166,7 @@ void WaveSpawner::TakeUp(const SpawnerProgress& p) {
     Show(FinalWave, false);
     Show(CurrentWave, true);
     Show(LengthWave, true);
+    if (gameManager) gameManager->SetWave(gameManager->Wave());  // the final-wave notice, when it is due
     if (!p.releasing && p.holdLeft >= 0) {
         HoldReleases(static_cast<float>(seconds));
         WaitBetweenWaves(static_cast<float>(seconds));

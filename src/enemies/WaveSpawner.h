@@ -39,8 +39,9 @@ public:
     const std::vector<WaveData>& levelWaves() const { return waves; }
 
     virtual SpawnerProgress Progress() const;
-    // A level taken up again (after Start): the count-in, the wait between two waves or the
-    // release goes on from where `progress` stood, its timers to the whole second.
+    // A level taken up again (after Start, with the level state's wave set): the count-in, the
+    // wait between two waves or the release goes on from where `progress` stood, its timers to
+    // the whole second.
     virtual void TakeUp(const SpawnerProgress& progress);
     // Path 1 to 5 of the level (the spawner's `waypoints` to `waypoints5`), or null.
     const SharedPath* LevelPath(int number) const;

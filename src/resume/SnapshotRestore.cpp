@@ -99,8 +99,8 @@ std::string Build(const LevelSnapshot& s, const Control& control, Built& built) 
     return "";
 }
 
+// The wave first: the spawner's count-in or wave labels go over what the wave shows.
 void SetLevelState(const LevelSnapshot& s, const Parts& parts) {
-    parts.spawner->TakeUp(s.spawner);
     GameManagerBehavior& state = *parts.state;
     state.SetMaxWave(s.maxWave);
     state.SetWave(s.wave);
@@ -108,6 +108,7 @@ void SetLevelState(const LevelSnapshot& s, const Parts& parts) {
     state.SetScore(s.score);
     state.SetKillInLevel(s.kills);
     state.SetHealth(s.health);
+    parts.spawner->TakeUp(s.spawner);
 }
 
 void PlaceTowers(const Built& built, Control& control) {
