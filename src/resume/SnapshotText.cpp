@@ -36,6 +36,14 @@ struct Writer {
     void End() { text += '\n'; }
 };
 
+// A word of the save as a message may show it: printable, and not too long.
+std::string Shown(std::string_view w) {
+    std::string s(w.substr(0, kMaxWord));
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    return s;
+}
+
 // The fields of one line, read left to right; the first problem sticks.
 class Fields {
 public:
@@ -84,13 +92,6 @@ private:
         error_ = std::string(what) + " is missing";
         return {};
     }
-    static std::string Shown(std::string_view w) {
-        std::string s(w.substr(0, kMaxWord));
-        for (char& c : s)
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
-        return s;
-    }
-
     std::vector<std::string_view> words_;
     std::size_t next_ = 0;
     std::string& error_;
@@ -122,7 +123,7 @@ public:
         if (kind == "tower") return Tower(f, error);
         if (kind == "enemy") return Enemy(f, error);
         if (kind == "shot") return Shot(f, error);
-        error = "'" + std::string(kind.substr(0, kMaxWord)) + "' is no part of a level save";
+        error = "'" + Shown(kind) + "' is no part of a level save";
         return false;
     }
 
@@ -264,7 +265,7 @@ SnapshotRead ReadSnapshot(std::string_view text) {
         std::string_view kind = words[0];
         Fields fields(std::vector<std::string_view>(words.begin() + 1, words.end()), error);
         if (!reader.Line(kind, fields, error))
-            return {std::nullopt, "line " + std::to_string(number) + " (" + std::string(kind.substr(0, kMaxWord)) + "): " + error};
+            return {std::nullopt, "line " + std::to_string(number) + " (" + Shown(kind) + "): " + error};
     }
     if (!ended) return {std::nullopt, "the save is cut off before its end"};
     if (std::string error = CheckWhole(snapshot, sawLevel, sawState, sawSpawner); !error.empty()) return {std::nullopt, error};
