@@ -30,6 +30,7 @@
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileSetup.h"
+#include "resume/LevelSaver.h"
 #include "scenekit/Accessibility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -104,6 +105,15 @@ void UseHeadlessDevice() {
     }));
 }
 
+// The state of the game at each level save (PREFIX1.json, PREFIX2.json, ... in the order of the
+// saves), for comparing with the level taken up again later.
+void DumpAtSaves(const LaunchOptions& options) {
+    if (!options.saveDumpPrefix) return;
+    LevelSaver::onSaved = [prefix = *options.saveDumpPrefix, n = 0]() mutable {
+        if (std::string error = WriteDump(prefix + std::to_string(++n) + ".json"); !error.empty()) Log::Error(error);
+    };
+}
+
 // The front end of a run without a window: a renderer that only measures, and silence.
 void UseHeadlessFrontEnd(Engine& engine, const LaunchOptions& options) {
     AddHeadlessFrontEnd(engine);
@@ -122,6 +132,7 @@ void StepFrames(Engine& engine, const LaunchOptions& options, long long frames) 
 
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
     UseHeadlessDevice();
+    DumpAtSaves(options);
     UseHeadlessFrontEnd(engine, options);
     if (!StartScene(engine, options)) return UnknownScene(options);
     DriverHost host(*engine.GetSystem<EventSystem>(), nullptr);

@@ -79,6 +79,7 @@ const std::map<std::string, Flag>& Flags() {
          }}},
         {"--script", {true, [](LaunchOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }}},
         {"--dump", {true, [](LaunchOptions& o, const std::string& v) { o.dumpPath = v; return std::string(); }}},
+        {"--dump-at-save", {true, [](LaunchOptions& o, const std::string& v) { o.saveDumpPrefix = v; return std::string(); }}},
         {"--screenshot", {true, [](LaunchOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }}},
         {"--config", {true, [](LaunchOptions& o, const std::string& v) { o.configPath = v; return std::string(); }}},
         {"--ads", {true, [](LaunchOptions& o, const std::string& v) {
@@ -163,7 +164,7 @@ const char* UsageText() {
            "               [--renderer software|opengl|opengles2]   (or SDL_RENDER_DRIVER in the environment)\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
            "               [--webview auto|none] [--size WxH] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
-           "               [--script FILE] [--dump FILE] [--ready-fd FD]\n"
+           "               [--script FILE] [--dump FILE] [--dump-at-save PREFIX] [--ready-fd FD]\n"
            "       holdout --profile FILE --print-profile\n";
 }
 

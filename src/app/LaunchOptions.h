@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::optional<long long> frames;
     std::optional<std::string> scriptPath;
     std::optional<std::string> dumpPath;
+    std::optional<std::string> saveDumpPrefix;  // a dump at each save of the level in play
     std::optional<std::string> screenshotPath;
     std::optional<std::string> configPath;
     std::string ads = "none";  // "simulated" makes rewarded ads available for development

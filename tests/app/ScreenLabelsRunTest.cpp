@@ -24,6 +24,7 @@ struct Shot {
     std::string name, scene;
     double seconds = 0;
     std::string sets;
+    std::string prepare;  // "SCENE SECONDS OPTIONS": a headless run on the shot's profile first
     std::vector<std::string> lines;
 };
 
@@ -60,6 +61,8 @@ std::vector<Shot> ReadShots() {
             continue;
         } else if (word == "sets") {
             shots.back().sets = rest;
+        } else if (word == "prepare") {
+            shots.back().prepare = rest;
         } else if (word == "include") {
             std::ifstream included(Root() / rest);
             for (std::string l; std::getline(included, l);)
@@ -81,13 +84,24 @@ std::string OnDisplay(const std::string& commands) {
 
 std::string Tag(const Shot& shot, const Size& size) { return shot.name + "-" + std::to_string(size.width); }
 
+// The shot's preparation on its profile, from the repository's root, and then the next command.
+std::string Prepared(const Shot& shot, const fs::path& profile) {
+    if (shot.prepare.empty()) return "";
+    std::istringstream words(shot.prepare);
+    std::string scene, seconds, options;
+    words >> scene >> seconds;
+    std::getline(words >> std::ws, options);
+    return "(cd " + Root().string() + " && " + HOLDOUT_BINARY + " --headless --profile " + profile.string() + " --scene " + scene +
+           " --seconds " + seconds + " " + options + ") >/dev/null 2>&1 && ";
+}
+
 // The game with the shot's script in a window of `size`, dumping the screen the screenshot shows.
 std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {
     fs::path script = dir / (Tag(shot, size) + ".txt");
     std::ofstream out(script);
     for (const std::string& l : shot.lines) out << l << "\n";
     out << shot.seconds - 0.3 << " dump " << (dir / (Tag(shot, size) + ".json")).string() << "\n";
-    return std::string(HOLDOUT_BINARY) + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
+    return Prepared(shot, dir / (Tag(shot, size) + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
            " " + shot.sets + " --size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " --seconds " +
            std::to_string(shot.seconds + kAfterDump) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
 }
