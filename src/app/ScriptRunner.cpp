@@ -37,6 +37,10 @@ std::string ScriptRunner::Run(const ScriptAction& a) {
     if (v == "dump") return host_.Dump(a.args[0]);
     if (v == "screenshot") return host_.Screenshot(a.args[0]);
     if (v == "page") return host_.Page(a.args[0]);
+    if (v == "quit") {
+        Engine::Current().RequestQuit();
+        return "";
+    }
     if (v == "speed") {
         Engine::Current().clock().SetTimeScale(ParseTimeScale(a.args[0]).value_or(1));  // checked when parsed
         return "";
