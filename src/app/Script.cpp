@@ -16,7 +16,7 @@ namespace {
 const std::map<std::string, int>& Verbs() {
     static const std::map<std::string, int> verbs{
         {"click", 1}, {"down", 1}, {"up", 1},   {"drag", 2},       {"move", 1}, {"key", 1},
-        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1}, {"page", -2}, {"focus", 1},
+        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1}, {"page", -2}, {"focus", 1}, {"quit", 0},
     };
     return verbs;
 }

@@ -42,6 +42,10 @@ std::string ScriptRunner::Run(const ScriptAction& a) {
         AppFocus::Report(a.args[0] == "out");
         return "";
     }
+    if (v == "quit") {
+        Engine::Current().RequestQuit();
+        return "";
+    }
     if (v == "speed") {
         Engine::Current().clock().SetTimeScale(ParseTimeScale(a.args[0]).value_or(1));  // checked when parsed
         return "";

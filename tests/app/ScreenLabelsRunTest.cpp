@@ -37,9 +37,9 @@ constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680
 // Each shot plays undrawn up to this many seconds before its end (the two-minute fights too), then
 // in its window: the dump is taken there, with the fonts that draw the screen.
 constexpr double kDrawnSeconds = 0.5;
-// Three windows drawing in software on a shared machine have slow frames: the run goes on a while
-// past the dump, so that the dump is not lost to a late frame.
-constexpr double kAfterDump = 1.5;
+// The run ends with the script, right after its dump; on a loaded machine the window's frames are
+// slow and the script's clock lags the wall clock, so the run's own limit is far off.
+constexpr double kRunLimit = 60;
 
 fs::path Root() { return fs::path(HOLDOUT_TEST_DATA) / ".." / ".." / ".."; }
 
@@ -101,9 +101,10 @@ std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {
     std::ofstream out(script);
     for (const std::string& l : shot.lines) out << l << "\n";
     out << shot.seconds - 0.3 << " dump " << (dir / (Tag(shot, size) + ".json")).string() << "\n";
+    out << shot.seconds - 0.3 << " quit\n";
     return Prepared(shot, dir / (Tag(shot, size) + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
            " " + shot.sets + " --size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " --seconds " +
-           std::to_string(shot.seconds + kAfterDump) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
+           std::to_string(shot.seconds + kRunLimit) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
 }
 
 // The labels of one dump that do not fit, as "shot at 4:3: path 'text'"; an error line without a dump.
