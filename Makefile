@@ -4,9 +4,12 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
+ARM64_BUILD ?= build-arm64
+ARM64_CI_BUILD ?= build-arm64-ci
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
+# (the arm64 targets are at the end)
 .PHONY: setup build build-asan build-bench build-fuzz play test test-fast test-asan fuzz bench campaign screenshots clean
 
 setup:
@@ -71,3 +74,34 @@ screenshots: build
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+
+# The aarch64 cross build (arm64-v8a, the phones' ABI) from Debian's cross compilers and the arm64
+# libraries through multiarch; its tests run under qemu-user. Its own set-up step, so that a plain
+# build never pulls arm64 packages.
+.PHONY: setup-arm64 cross-arm64 test-arm64 test-arm64-ci
+ARM64_CONFIGURE = cmake -S . -B $(1) $(CMAKE_GEN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
+	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
+# Tests that need a window on a display, or that start the desktop game from a shell script.
+ARM64_SKIPPED = screen|desktop
+empty :=
+space := $(empty) $(empty)
+# The CI's share of it: the engine core, physics, towers and the network clients.
+ARM64_CI_TESTS = test_platform_core test_platform_physics test_towers test_net_config test_net_common \
+	test_net_gameserver test_net_paycenter test_net_dispatch
+
+setup-arm64:
+	@bash scripts/setup-arm64.sh
+
+cross-arm64: setup-arm64
+	@$(call ARM64_CONFIGURE,$(ARM64_BUILD))
+	@cmake --build $(ARM64_BUILD) -j $(JOBS)
+
+test-arm64: cross-arm64
+	@echo "test-arm64: skipped under emulation: $$(cd $(ARM64_BUILD) && ctest -N -L '^($(ARM64_SKIPPED))$$' | sed -n 's/^Total Tests: //p') tests that need a display or the desktop game (labels $(ARM64_SKIPPED))"
+	@cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^($(ARM64_SKIPPED))$$'
+
+test-arm64-ci: setup-arm64
+	@$(call ARM64_CONFIGURE,$(ARM64_CI_BUILD))
+	@cmake --build $(ARM64_CI_BUILD) -j $(JOBS) --target $(ARM64_CI_TESTS)
+	@echo "test-arm64-ci: only $(ARM64_CI_TESTS) under emulation"
+	@cd $(ARM64_CI_BUILD) && ctest --output-on-failure -j $(JOBS) -L '^($(subst $(space),|,$(ARM64_CI_TESTS)))$$'

@@ -44,11 +44,13 @@ endfunction()
 # holdout_test(NAME DIR <dir> [LOCK <resource>] [DEPS <targets>...])
 #   One GoogleTest executable of every .cpp below <dir>, registered case by case with CTest.
 #   Cases of binaries that share a LOCK never run at the same time (a virtual display).
+#   Each case carries one label: "screen" for the binaries on the display, else the binary's
+#   name (ctest -L / -LE pick the emulated runs' share by it).
 function(holdout_test name)
     cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
-    set(lock "")
+    set(properties LABELS ${name})
     if(ARG_LOCK)
-        set(lock RESOURCE_LOCK ${ARG_LOCK})
+        set(properties RESOURCE_LOCK ${ARG_LOCK} LABELS screen)
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
     add_executable(${name} ${sources})
@@ -57,7 +59,12 @@ function(holdout_test name)
     # A test program's own code is compiled at -O1 in optimised builds: its compile time halves,
     # and the game code it exercises keeps the build's optimisation.
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${lock})
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        # The programs a test starts are of the target's kind too: they start through the emulator.
+        list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+        target_compile_definitions(${name} PRIVATE HOLDOUT_TEST_EMULATOR="${emulator}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${properties})
 endfunction()
 
 # holdout_link_whole(TARGET <libs>...)

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -45,7 +47,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, options.mergeStderr ? out[1] : err[1], STDERR_FILENO);
         std::vector<std::string> environment = Environment(options);
-        if (posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
+        std::vector<std::string> command = Emulated(argv);
+        if (posix_spawn(&pid_, command[0].c_str(), &actions, nullptr, Pointers(command).data(),
                         Pointers(environment).data()) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -63,6 +66,14 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     static std::vector<std::string> Shell(const std::string& command) { return {"/bin/sh", "-c", command}; }
+    // `program` as the first word of a shell command: through the emulator in a cross build.
+    static std::string ShellProgram(const std::string& program) {
+#ifdef HOLDOUT_TEST_EMULATOR
+        return std::string(HOLDOUT_TEST_EMULATOR) + " '" + program + "'";
+#else
+        return "'" + program + "'";
+#endif
+    }
     // Runs the program to its end.
     static Result Run(const std::vector<std::string>& argv, const Options& options = {}) {
         ChildProcess child(argv, options);
@@ -131,6 +142,24 @@ public:
     }
 
 private:
+    // A cross build's tests run under an emulator that does not follow exec: the programs of
+    // this build they start (ELF files of the target's machine) go through it as well.
+    static std::vector<std::string> Emulated(const std::vector<std::string>& argv) {
+#ifdef HOLDOUT_TEST_EMULATOR
+        unsigned char header[20] = {};
+        if (FILE* file = std::fopen(argv[0].c_str(), "rb")) {
+            std::size_t got = std::fread(header, 1, sizeof header, file);
+            std::fclose(file);
+            constexpr unsigned kAarch64 = 183;  // e_machine, little-endian at offset 18
+            if (got == sizeof header && std::memcmp(header, "\x7f" "ELF", 4) == 0 && (header[18] | header[19] << 8) == kAarch64) {
+                std::vector<std::string> command{HOLDOUT_TEST_EMULATOR};
+                command.insert(command.end(), argv.begin(), argv.end());
+                return command;
+            }
+        }
+#endif
+        return argv;
+    }
     static std::vector<std::string> Environment(const Options& options) {
         auto named = [](std::string_view entry, std::string_view name) {
             return entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=';

@@ -46,7 +46,7 @@ struct Netcli : ::testing::Test {
         settings.setEnv = {"HOLDOUT_CONFIG=" + (dir / "server.json").string()};
         settings.unsetEnv = {"HOLDOUT_AUTH_KEY"};
         testing::ChildProcess::Result result =
-            testing::ChildProcess::Run(testing::ChildProcess::Shell("'" + exe.string() + "' " + args), settings);
+            testing::ChildProcess::Run(testing::ChildProcess::Shell(testing::ChildProcess::ShellProgram(exe.string()) + " " + args), settings);
         ToolRun run{result.exitCode, result.out, result.err};
         for (const char* secret : {kAuthKey, kEncryptKey, kAppSecret}) {
             EXPECT_EQ(run.out.find(secret), std::string::npos) << "printed a secret: " << args;
