@@ -20,7 +20,11 @@ TEST_F(MainThreadTest, OnlyTheThreadThatCreatedTheEngineIsMain) {
 
 // Builds with asserts stop a log line or a frame step from another thread; others let it run.
 TEST_F(MainThreadTest, LogAndStepFromAnotherThreadAreCaught) {
+#ifdef HOLDOUT_TEST_EMULATOR
+    GTEST_FLAG_SET(death_test_style, "fast");  // the emulator cannot follow the re-exec of "threadsafe"
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     EXPECT_DEBUG_DEATH(std::thread([] { Log::Info("from a worker"); }).join(), "main thread");
     EXPECT_DEBUG_DEATH(std::thread([this] { Frame(); }).join(), "thread that created it");
 }
