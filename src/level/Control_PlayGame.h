@@ -1,7 +1,8 @@
 #pragma once
 // The HUD's play controls: double speed, normal speed, pause, resume and the settings button.
 // The result screens fold the speed buttons away when the level ends. When the controls are
-// enabled they show the tower bar's buttons of the loadout.
+// enabled they show the tower bar's buttons of the loadout. A running level that goes to the
+// background pauses as if the player had pressed pause.
 
 #include <array>
 
@@ -35,6 +36,7 @@ private:
     void DoubleSpeed();
     void NormalSpeed();
     void Pause();
+    void PauseInBackground();
     void Resume();
     void OpenSettings();
 };

@@ -65,6 +65,7 @@ VoiceId MixerAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const Voi
     int channel = Mix_PlayChannel(-1, mixerClip->ChunkFor(settings.pitch), settings.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
     Mix_Volume(channel, MixVolume(settings));
+    if (paused_) Mix_Pause(channel);
     VoiceId id = nextId_++;
     voiceOnChannel_[channel] = id;
     clipOnChannel_[channel] = std::move(clip);
@@ -92,6 +93,16 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 // Frees the channels whose sound has ended, so their clips can go.

@@ -27,6 +27,10 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void Advance(double realSeconds) override;
+    // Every voice holds where it is (the game went to the background), voices started meanwhile
+    // too, until resumed; a held voice still counts as playing.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
 
 private:
     MixerAudioBackend(int channels, int rate);
@@ -36,6 +40,7 @@ private:
     int deviceChannels_;
     int rate_;
     VoiceId nextId_ = 1;
+    bool paused_ = false;
     std::vector<VoiceId> voiceOnChannel_;  // 0 where the channel is free
     std::vector<std::shared_ptr<const AudioClip>> clipOnChannel_;  // keeps a playing clip alive
 };

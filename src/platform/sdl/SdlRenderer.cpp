@@ -35,6 +35,15 @@ void SdlRenderer::Detach() {
     renderer_ = nullptr;
 }
 
+void SdlRenderer::DropCachedTextures() {
+    if (sprites_) sprites_->Clear();
+    if (texts_) texts_->Clear();
+}
+
+std::size_t SdlRenderer::cachedTextures() const {
+    return (sprites_ ? sprites_->size() : 0) + (texts_ ? texts_->size() : 0);
+}
+
 TTF_Font* SdlRenderer::Font(const TextStyle& style) {
     return fonts_ ? fonts_->Get(style.font, style.bold, PixelSize(style.size)) : nullptr;
 }

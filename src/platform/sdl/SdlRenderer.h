@@ -47,6 +47,10 @@ public:
     bool lastFrameShown() const { return lastFrameShown_; }
     // What the last shown frame drew.
     const DrawList& shownFrame() const { return shown_; }
+    // The system is short of memory: the sprite and text textures go, and are made again when
+    // next drawn.
+    void DropCachedTextures();
+    std::size_t cachedTextures() const;
 
 private:
     TTF_Font* Font(const TextStyle& style);

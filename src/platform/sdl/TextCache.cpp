@@ -5,9 +5,12 @@
 
 namespace holdout {
 
-TextCache::~TextCache() {
+TextCache::~TextCache() { Clear(); }
+
+void TextCache::Clear() {
     for (auto& [key, line] : lines_)
         if (line.texture) SDL_DestroyTexture(line.texture);
+    lines_.clear();
 }
 
 const TextTexture& TextCache::Get(TTF_Font* font, std::string_view utf8) {

@@ -31,6 +31,9 @@ public:
     const TextTexture& Get(TTF_Font* font, std::string_view utf8);
     // Ends a frame: drops lines not used in the last `keepFrames` frames.
     void EndFrame(int keepFrames = 120);
+    // Drops every line; they are rendered again when next drawn.
+    void Clear();
+    std::size_t size() const { return lines_.size(); }
 
 private:
     SDL_Renderer* renderer_;

@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppFocus.h"
+#include "platform/device/AppLifecycle.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -147,10 +148,14 @@ void Window::StartFrontEnd() {
         desktop->SetShake([this] { Shake(); });
         desktop->SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     }
+    AppLifecycle::onBackground().Add([this](bool background) { OnBackground(background); }, this);
+    AppLifecycle::onLowMemory().Add([this] { drawing_->DropCachedTextures(); }, this);
 }
 
 Window::~Window() {
     if (sceneLoadedHandler_) engine_.scenes().sceneLoaded.Remove(sceneLoadedHandler_);
+    AppLifecycle::onBackground().RemoveFirstOf(this);
+    AppLifecycle::onLowMemory().RemoveFirstOf(this);
     if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) {
         desktop->SetShake({});
         desktop->SetClipboard({});
@@ -166,6 +171,7 @@ Window::~Window() {
 void Window::Screenshot(const std::string& path) { drawing_->QueueScreenshot(path); }
 
 bool Window::lastFrameShown() const { return drawing_->lastFrameShown(); }
+std::size_t Window::cachedTextures() const { return drawing_->cachedTextures(); }
 
 std::string Window::CaptureWithChildren(const std::string& pngPath) { return CaptureWindowWithChildren(window_, pngPath); }
 
@@ -177,6 +183,7 @@ void Window::PumpEvents() {
         if (e.type == SDL_QUIT) closed_ = true;
         if (AsksForAFrame(e)) drawing_->Invalidate();
         ReportFocus(e);
+        ReportLifecycle(e);
         if (e.type == SDL_WINDOWEVENT) {
             Uint8 w = e.window.event;
             if (w == SDL_WINDOWEVENT_MINIMIZED || w == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
@@ -205,6 +212,23 @@ void Window::ReportFocus(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED: return AppFocus::Report(false);
         default: return;
     }
+}
+
+// A phone tells the app itself; a desktop window's minimise and restore stand in for it. A
+// window that only loses the focus is still in front of the player.
+void Window::ReportLifecycle(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) return AppLifecycle::ReportBackground(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) return AppLifecycle::ReportBackground(false);
+    if (e.type == SDL_APP_LOWMEMORY) return AppLifecycle::ReportLowMemory();
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) return;
+    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppLifecycle::ReportBackground(true);
+    if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppLifecycle::ReportBackground(false);
+}
+
+// Nothing sounds from a game in the background; it takes up where it was when it comes back.
+void Window::OnBackground(bool background) {
+    AudioSystem* audio = engine_.GetSystem<AudioSystem>();
+    if (auto* mixer = audio ? dynamic_cast<MixerAudioBackend*>(&audio->backend()) : nullptr) mixer->SetPaused(background);
 }
 
 // Blocks on the event queue: a minimised game costs no processor time.

@@ -5,8 +5,11 @@
 // for input between idle ticks; it blocks while the window is minimised or hidden. Input, a
 // window change and a new scene have the next frame drawn. The loop ends on a quit request, a
 // closed window or the time or frame budget of the options. Losing and regaining the focus
-// reaches the game through AppFocus.
+// reaches the game through AppFocus; going to the background and back (SDL's app events on a
+// phone, minimise and restore on a desktop) and low memory through AppLifecycle, which the window
+// answers itself too: in the background the sound holds, and low memory drops the cached textures.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -45,6 +48,8 @@ public:
     // The desktop's vibration: the window jolts for a quarter of a second.
     void Shake();
     SDL_Window* sdlWindow() const { return window_; }
+    // Sprite and text textures the drawing keeps, for the low-memory test.
+    std::size_t cachedTextures() const;
 
 private:
     Window(Engine& engine, const WindowOptions& options);
@@ -53,6 +58,8 @@ private:
     void StartFrontEnd();
     void PumpEvents();
     void ReportFocus(const SDL_Event& e);
+    void ReportLifecycle(const SDL_Event& e);
+    void OnBackground(bool background);
     void WaitWhileHidden();
     // Until the next frame is due: sleeping, or waiting for input.
     void Wait(const FrameWait& wait);

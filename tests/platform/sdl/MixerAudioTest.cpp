@@ -37,6 +37,27 @@ TEST_F(MixerAudio, EverySoundOfTheGameLoads) {
     EXPECT_EQ(mixer->LoadClip("sounds/nope.wav"), nullptr);
 }
 
+// In the background every voice holds, one started meanwhile too; held, a short sound is not
+// over, and it plays on when the game comes back.
+TEST_F(MixerAudio, PausedVoicesHoldAndStartHeldUntilResumed) {
+    auto click = mixer->LoadClip("sounds/click.wav");
+    auto music = mixer->LoadClip("sounds/music_map.wav");
+    ASSERT_TRUE(click && music);
+    VoiceId loop = mixer->Play(music, {0.5f, 1, true, false});
+    mixer->SetPaused(true);
+    VoiceId shot = mixer->Play(click, {1, 1, false, false});
+    SDL_Delay(static_cast<Uint32>(click->length() * 1000) + 200);
+    mixer->Advance(0.2);
+    EXPECT_TRUE(mixer->IsPlaying(loop));
+    EXPECT_TRUE(mixer->IsPlaying(shot)) << "held, not over";
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    mixer->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(mixer->IsPlaying(loop));
+    mixer->Stop(loop);
+    mixer->Stop(shot);
+}
+
 TEST_F(MixerAudio, VoicesPlayLoopStopAndPitchResamples) {
     auto click = mixer->LoadClip("sounds/click.wav");
     auto music = mixer->LoadClip("sounds/music_map.wav");

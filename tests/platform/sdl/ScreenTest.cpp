@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/device/AppLifecycle.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/Window.h"
 #include "platform/ui/Button.h"
@@ -135,6 +136,39 @@ TEST_F(Screen_, ScreenshotIsAPngThatIsNotBlank) {
     if (const char* keep = std::getenv("HOLDOUT_KEEP_SCREENSHOT")) {
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+// A phone's tap arrives as a finger, in window fractions; it clicks like the mouse does.
+TEST_F(Screen_, AFingerTapThroughSdlRunsTheButtonHandler) {
+    int clicks = 0;
+    demo.play->onClick.Add([&] { ++clicks; });
+    Vec2 at = *ScreenCentreOf(demo.play->gameObject());
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = at.x / static_cast<float>(Screen::width());
+        e.tfinger.y = 1 - at.y / static_cast<float>(Screen::height());
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frame();
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+// The system's low-memory warning (only a phone raises it) lets the drawing's textures go; the
+// next frame makes again what it draws.
+TEST_F(Screen_, LowMemoryDropsTheCachedTexturesAndTheNextFrameDrawsAgain) {
+    Frame();
+    std::size_t atWarning = window->cachedTextures();
+    ASSERT_GT(atWarning, 0u);
+    AppLifecycle::onLowMemory().Add([&] { atWarning = window->cachedTextures(); }, &atWarning);  // after the window's
+    SDL_Event e{};
+    e.type = SDL_APP_LOWMEMORY;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    Frame();
+    AppLifecycle::onLowMemory().RemoveFirstOf(&atWarning);
+    EXPECT_EQ(atWarning, 0u);
+    EXPECT_GT(window->cachedTextures(), 0u);
 }
 
 }  // namespace
