@@ -154,5 +154,25 @@ TEST_F(DragPlacement, OnlyTheWhileDraggingSettingTouchesTheGrid) {
     }
 }
 
+// A second finger while a tower is dragged (a two-finger touch, the other hand on the screen)
+// changes nothing: the drag goes on, and the tower is built where the first finger lets go.
+TEST_F(DragPlacement, ASecondFingerDoesNotBreakTheDrag) {
+    AddColliderRaycaster(engine, PointerLayers());
+    constexpr PointerId kFirst = 0, kSecond = 1;
+    events->PointerDown(kFirst, IconScreen());
+    events->PointerMove(kFirst, IconScreen() + Vec2{0, 40});
+    GameObject* preview = DragHandeler::itemBeingDragged.Get();
+    ASSERT_NE(preview, nullptr);
+    events->PointerDown(kSecond, IconScreen());
+    events->PointerMove(kSecond, IconScreen() + Vec2{60, 60});
+    events->PointerMove(kSecond, ScreenOf(kGround));
+    events->PointerUp(kSecond, ScreenOf(kGround));
+    EXPECT_EQ(DragHandeler::itemBeingDragged.Get(), preview) << "still the first finger's drag";
+    EXPECT_TRUE(preview->activeInHierarchy());
+    events->PointerMove(kFirst, ScreenOf(kFreeSlot));
+    events->PointerUp(kFirst, ScreenOf(kFreeSlot));
+    EXPECT_EQ(static_cast<int>(control->towerUI[0]->transform().childCount()), 1) << "the free slot took the tower";
+}
+
 }  // namespace
 }  // namespace holdout::testing

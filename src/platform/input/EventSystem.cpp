@@ -6,6 +6,17 @@
 #include "platform/render/Utf8.h"
 
 namespace holdout {
+namespace {
+
+// One drag at a time: while a finger drags, a second finger (a two-finger touch, a palm) neither
+// presses nor drags anything, and the drag goes on undisturbed.
+bool AnyDragging(const std::map<PointerId, PointerEventData>& pointers) {
+    for (const auto& [id, data] : pointers)
+        if (data.dragging) return true;
+    return false;
+}
+
+}  // namespace
 
 EventSystem* EventSystem::Current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<EventSystem>() : nullptr;
@@ -57,6 +68,7 @@ void EventSystem::SetSelected(GameObject* object) {
 
 void EventSystem::PointerDown(PointerId id, Vec2 screen) {
     if (pointers_.contains(id)) PointerCancel(id);
+    if (AnyDragging(pointers_)) return;
     PointerEventData& data = pointers_[id];
     data.pointerId = id;
     data.position = screen;
@@ -92,6 +104,7 @@ void EventSystem::PointerMove(PointerId id, Vec2 screen) {
 void EventSystem::MaybeBeginDrag(PointerEventData& data) {
     if (data.dragging || !data.pointerDrag.Alive()) return;
     if (Vec2::Distance(data.position, data.pressPosition) < dragThreshold) return;
+    if (AnyDragging(pointers_)) return;
     data.dragging = true;
     SendTo<BeginDragHandler>(data.pointerDrag, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
     // Another object took the drag (a list scrolled under a button): the press is over.
