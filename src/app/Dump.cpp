@@ -6,6 +6,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/HandlerLookup.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/render/RenderSystem.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/TextFit.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TapSpan.h"
 #include "platform/store/ProfileStore.h"
 #include "resume/SnapshotCapture.h"
 
@@ -34,6 +38,15 @@ std::string LabelText(const GameObject& o, const Label& label) {
     return masked;
 }
 
+// What the player can tap: a UI control, or a world object with a collider that takes taps or drops.
+bool TakesTaps(const GameObject& o) {
+    if (o.GetComponent<Selectable>()) return true;
+    if (!o.GetComponent<Collider2D>()) return false;
+    for (const auto& c : o.components())
+        if (dynamic_cast<PointerClickHandler*>(c.get()) || dynamic_cast<DropHandler*>(c.get())) return true;
+    return false;
+}
+
 nlohmann::ordered_json DescribeObject(const GameObject& o, Renderer* metrics) {
     Vec2 p = o.transform().position();
     nlohmann::ordered_json j;
@@ -50,6 +63,8 @@ nlohmann::ordered_json DescribeObject(const GameObject& o, Renderer* metrics) {
         if (metrics) j["fits"] = TextFits(*label, *metrics);  // measured with the fonts drawing it
     }
     if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
+    if (const EventSystem* events = EventSystem::Current(); events && o.activeInHierarchy() && TakesTaps(o))
+        if (std::optional<Vec2> span = TapSpan(*events, o)) j["tap"] = {span->x, span->y};  // pixels a finger can land on
     return j;
 }
 

@@ -15,18 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ShotScripts.h"
+
 namespace holdout {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Shot {
-    std::string name, scene;
-    double seconds = 0;
-    std::string sets;
-    std::string prepare;  // "SCENE SECONDS OPTIONS": a headless run on the shot's profile first
-    std::vector<std::string> lines;
-};
+using testing::ReadShots;
+using testing::Shot;
 
 struct Size {
     const char* shape;
@@ -40,39 +36,6 @@ constexpr double kDrawnSeconds = 0.5;
 // The run ends with the script, right after its dump; on a loaded machine the window's frames are
 // slow and the script's clock lags the wall clock, so the run's own limit is far off.
 constexpr double kRunLimit = 60;
-
-fs::path Root() { return fs::path(HOLDOUT_TEST_DATA) / ".." / ".." / ".."; }
-
-std::vector<Shot> ReadShots() {
-    std::vector<Shot> shots;
-    std::ifstream in(Root() / "scripts" / "shots.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string word, rest;
-        words >> word;
-        std::getline(words >> std::ws, rest);
-        if (word == "shot") {
-            Shot shot;
-            std::istringstream(rest) >> shot.name >> shot.scene >> shot.seconds;
-            shots.push_back(shot);
-        } else if (shots.empty() || word == "needs" || word == "fast") {
-            continue;
-        } else if (word == "sets") {
-            shots.back().sets = rest;
-        } else if (word == "prepare") {
-            shots.back().prepare = rest;
-        } else if (word == "include") {
-            std::ifstream included(Root() / rest);
-            for (std::string l; std::getline(included, l);)
-                if (!l.empty() && l[0] != '#') shots.back().lines.push_back(l);
-        } else {
-            shots.back().lines.push_back(line);
-        }
-    }
-    return shots;
-}
 
 // A virtual display wide enough for every window, unless there is a display.
 std::string OnDisplay(const std::string& commands) {

@@ -1,15 +1,35 @@
 #include "platform/ui/UiRaycaster.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasWalker.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 
 namespace holdout {
+namespace {
+
+// A finger needs 48 dp. On the 6-inch 2340 x 1080 phone the layout is made for, a dp is 2.68
+// pixels and a canvas unit 1.66, so 48 dp are 77.8 units (80 leave the edge pixels to rounding);
+// the canvas scales with the screen, so the size holds on the phones of that class.
+constexpr float kMinTouchUnits = 80;
+
+// A control's own picture takes taps a little beyond its edges when it is smaller than a finger;
+// where that margin meets a neighbour, the one drawn later wins, as on the pictures themselves.
+Rect TouchRect(const Graphic& g, const RectFrame& frame) {
+    if (!g.gameObject().GetComponent<Selectable>()) return frame.rect;
+    Vec2 size = frame.rect.size();
+    Vec2 grow{std::max(0.f, kMinTouchUnits * frame.unit.x - size.x) / 2, std::max(0.f, kMinTouchUnits * frame.unit.y - size.y) / 2};
+    return {frame.rect.min - grow, frame.rect.max + grow};
+}
+
+}  // namespace
 
 GameObject* UiRaycaster::Raycast(Vec2 screen) {
     GameObject* top = nullptr;
     WalkCanvases([&](Graphic& g, const RectFrame& frame, const std::optional<Rect>& clip) {
-        if (!g.raycastTarget || !frame.rect.Contains(screen)) return;
+        if (!g.raycastTarget || !TouchRect(g, frame).Contains(screen)) return;
         if (clip && !clip->Contains(screen)) return;
         top = &g.gameObject();  // later in drawing order is on top
     });

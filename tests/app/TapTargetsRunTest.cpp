@@ -1,0 +1,95 @@
+// Every control of the README's screens is big enough for a finger on the phone the game is made
+// for: at least 48 dp across both ways on a 6-inch 2340 x 1080 screen, measured as the area
+// where a tap really reaches it (its neighbours and what covers it included). The game runs in
+// its real window at that size on a virtual display, driven through the screenshots' own
+// scripts (scripts/shots.txt), and its dump measures each control the player can tap.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ShotScripts.h"
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadShots;
+using testing::Shot;
+
+constexpr int kWidth = 2340, kHeight = 1080;
+// 48 dp in pixels: a dp is 1/160 inch, and a 6-inch diagonal of 2340 x 1080 pixels is 429.5 per inch.
+const double kMinPixels = 48 * std::hypot(kWidth, kHeight) / 6 / 160;
+// The long fights show the level's screens, which the shorter level shots show too.
+constexpr double kLongestShot = 30;
+constexpr double kAfterDump = 2;
+constexpr int kAtOnce = 4;  // windows on the display at a time
+
+std::string OnDisplay(const std::string& commands) {
+    std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) return env + "sh -c '" + commands + "'";
+    return env + "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24' sh -c '" +
+           commands + "'";
+}
+
+std::string Command(const Shot& shot, const fs::path& dir) {
+    fs::path script = dir / (shot.name + ".txt");
+    std::ofstream out(script);
+    for (const std::string& l : shot.lines) out << l << "\n";
+    out << shot.seconds - 0.3 << " dump " << (dir / (shot.name + ".json")).string() << "\n";
+    return std::string(HOLDOUT_BINARY) + " --profile " + (dir / (shot.name + ".db")).string() + " --scene " + shot.scene +
+           " " + shot.sets + " --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seconds " +
+           std::to_string(shot.seconds + kAfterDump) + " --script " + script.string() + " >" +
+           (dir / (shot.name + ".log")).string() + " 2>&1";
+}
+
+// The controls of one dump that are too small, as "shot: path 90x140"; an error line without a dump.
+std::vector<std::string> TooSmall(const Shot& shot, const fs::path& dir, int& measured) {
+    std::ifstream in(dir / (shot.name + ".json"));
+    nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    if (dump.is_discarded() || !dump["objects"].is_array()) return {shot.name + ": no dump (" + (dir / (shot.name + ".log")).string() + ")"};
+    std::vector<std::string> out;
+    for (const nlohmann::json& o : dump["objects"]) {
+        if (o["active"] != true || !o.contains("tap") || !o["tap"].is_array()) continue;
+        ++measured;
+        double w = o["tap"][0], h = o["tap"][1];
+        if (w < kMinPixels || h < kMinPixels)
+            out.push_back(shot.name + ": " + o["path"].get<std::string>() + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)));
+    }
+    return out;
+}
+
+TEST(TapTargets, EveryControlOfTheScreenshotsScreensIsAtLeast48DpOnA6InchPhone) {
+    auto dir = fs::temp_directory_path() / ("holdout-taps-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::vector<Shot> shots;
+    for (const Shot& shot : ReadShots())
+        if (shot.seconds <= kLongestShot) shots.push_back(shot);
+    ASSERT_GT(shots.size(), 10u);
+    for (std::size_t first = 0; first < shots.size(); first += kAtOnce) {
+        std::string commands;
+        for (std::size_t i = first; i < shots.size() && i < first + kAtOnce; ++i) commands += Command(shots[i], dir) + " & ";
+        ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shots[first].name;
+    }
+    std::vector<std::string> small;
+    int measured = 0;
+    for (const Shot& shot : shots)
+        for (std::string& s : TooSmall(shot, dir, measured)) small.push_back(std::move(s));
+    EXPECT_GT(measured, 50) << "controls measured";
+    std::string report;
+    for (const std::string& s : small) report += "\n  " + s;
+    EXPECT_TRUE(small.empty()) << small.size() << " controls under " << kMinPixels << " pixels:" << report;
+    if (small.empty()) fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace holdout
