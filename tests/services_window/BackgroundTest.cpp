@@ -4,9 +4,6 @@
 // manager's part of a minimise: it hides the window and marks it so, as every desktop does.
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,27 +21,11 @@
 #include "platform/sdl/Window.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileStore.h"
+#include "WindowManagerState.h"
 #include "support/TempFolder.h"
 
 namespace holdout::testing {
 namespace {
-
-// The window manager's half of minimise and restore: the window's EWMH state says hidden or not.
-void MarkHidden(SDL_Window* window, bool hidden) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info)) << SDL_GetError();
-    Display* display = info.info.x11.display;
-    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-    Atom hiddenAtom = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
-    if (hidden) {
-        XChangeProperty(display, info.info.x11.window, state, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&hiddenAtom), 1);
-    } else {
-        XChangeProperty(display, info.info.x11.window, state, XA_ATOM, 32, PropModeReplace, nullptr, 0);
-    }
-    XSync(display, False);
-}
 
 // Frames until `done`, or false after a couple of seconds of X round trips.
 bool FramesUntil(Window& window, const std::function<bool()>& done) {
@@ -85,7 +66,7 @@ TEST(Background, MinimisedTheLevelPausesTheSoundStopsAndTheProfileIsSaved) {
         ProfileStore::WriteInt("Money", 4321);  // not yet saved: the autosave waits five seconds
 
         SDL_MinimizeWindow(window->sdlWindow());
-        MarkHidden(window->sdlWindow(), true);
+        ASSERT_TRUE(MarkHidden(window->sdlWindow(), true));
         ASSERT_TRUE(FramesUntil(*window, [] { return AppLifecycle::inBackground(); })) << "no minimise came";
         EXPECT_EQ(Time::timeScale(), 0.0f);
         EXPECT_TRUE(Shown("btn_play")) << "the level shows its resume button";
@@ -94,7 +75,7 @@ TEST(Background, MinimisedTheLevelPausesTheSoundStopsAndTheProfileIsSaved) {
         EXPECT_EQ(ProfileDatabase::Open(dir / "profile.db")->ReadInt("Money"), 4321) << "the profile is on disk";
 
         SDL_RestoreWindow(window->sdlWindow());
-        MarkHidden(window->sdlWindow(), false);
+        ASSERT_TRUE(MarkHidden(window->sdlWindow(), false));
         ASSERT_TRUE(FramesUntil(*window, [] { return !AppLifecycle::inBackground(); })) << "no restore came";
         for (int i = 0; i < 30; ++i) window->Frame(1.0 / 60);
         EXPECT_FALSE(sound->paused());
