@@ -39,8 +39,12 @@ std::string LabelText(const GameObject& o, const Label& label) {
 }
 
 // What the player can tap: a UI control, or a world object with a collider that takes taps or drops.
+// A control folded away (scale 0, popping in) is no target yet.
 bool TakesTaps(const GameObject& o) {
-    if (o.GetComponent<Selectable>()) return true;
+    if (o.GetComponent<Selectable>()) {
+        const RectTransform* rect = o.GetComponent<RectTransform>();
+        return rect && rect->ScreenRect().width() >= 1 && rect->ScreenRect().height() >= 1;
+    }
     if (!o.GetComponent<Collider2D>()) return false;
     for (const auto& c : o.components())
         if (dynamic_cast<PointerClickHandler*>(c.get()) || dynamic_cast<DropHandler*>(c.get())) return true;

@@ -100,14 +100,15 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
     hud.btn_NextWave = &ui::CaptionButton("btn_NextWave", canvas, {kBottomRight, {-130, 60}, {220, 74}}, "ui/button_orange", "NEXT WAVE");
 }
 
-// Each pair lies on one spot: normal speed over double speed, resume over pause.
+// Each pair lies on one spot: normal speed over double speed, resume over pause. The spots are
+// 80 units apart, a finger's width on a phone.
 void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
     Control_PlayGame& controls = canvas.gameObject().AddComponent<Control_PlayGame>();
-    controls.btn_x2 = &ui::IconButton("btn_x2", canvas, {kTopRight, {-270, -46}, {72, 72}}, "speed");
-    controls.btn_x1 = &ui::IconButton("btn_x1", canvas, {kTopRight, {-270, -46}, {72, 72}}, "play", "menu/button_round_green");
-    controls.btn_pause = &ui::IconButton("btn_pause", canvas, {kTopRight, {-190, -46}, {72, 72}}, "pause");
-    controls.btn_play = &ui::IconButton("btn_play", canvas, {kTopRight, {-190, -46}, {72, 72}}, "play", "menu/button_round_green");
-    controls.btn_Setting = &ui::IconButton("btn_Setting", canvas, {kTopRight, {-110, -46}, {72, 72}}, "settings");
+    controls.btn_x2 = &ui::IconButton("btn_x2", canvas, {kTopRight, {-280, -46}, {72, 72}}, "speed");
+    controls.btn_x1 = &ui::IconButton("btn_x1", canvas, {kTopRight, {-280, -46}, {72, 72}}, "play", "menu/button_round_green");
+    controls.btn_pause = &ui::IconButton("btn_pause", canvas, {kTopRight, {-200, -46}, {72, 72}}, "pause");
+    controls.btn_play = &ui::IconButton("btn_play", canvas, {kTopRight, {-200, -46}, {72, 72}}, "play", "menu/button_round_green");
+    controls.btn_Setting = &ui::IconButton("btn_Setting", canvas, {kTopRight, {-120, -46}, {72, 72}}, "settings");
     controls.btn_x1->gameObject().SetActive(false);
     controls.btn_play->gameObject().SetActive(false);
     CreateTowerBar(canvas, controls.Gun_play, grid);

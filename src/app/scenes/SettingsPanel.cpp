@@ -15,8 +15,8 @@ namespace holdout {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kRowGap = 74;
-constexpr float kFirstRow = 150;
+constexpr float kRowGap = 80;  // a finger apart on a phone
+constexpr float kFirstRow = 160;
 // The sound and grid switches on the left, the accessibility ones on the right.
 constexpr float kLeftColumn = -235;
 constexpr float kRightColumn = 235;
@@ -53,8 +53,8 @@ void FillSettingsPanel(GameObject& layer, GameObject& resetDialog, GameObject* g
     AddSwitch(box, kRightColumn, 1, {"ShapeMarkers", "SHAPE MARKERS", "shapes"}, setting.btn_ShapeMarkersOn, setting.btn_ShapeMarkersOff);
     AddSwitch(box, kRightColumn, 2, {"LargeText", "LARGE TEXT", "text_size"}, setting.btn_LargeTextOn, setting.btn_LargeTextOff);
     AddSwitch(box, kRightColumn, 3, {"ReduceMotion", "REDUCED MOTION", "still"}, setting.btn_ReduceMotionOn, setting.btn_ReduceMotionOff);
-    setting.btn_Reset = &ui::CaptionButton("btn_Reset", box.transform(), {kCentre, {-135, -225}, {230, 76}}, "ui/button_red", "RESET");
-    setting.btn_Back = &ui::CaptionButton("btn_Back", box.transform(), {kCentre, {135, -225}, {230, 76}}, "ui/button_green", "BACK");
+    setting.btn_Reset = &ui::CaptionButton("btn_Reset", box.transform(), {kCentre, {-135, -240}, {230, 76}}, "ui/button_red", "RESET");
+    setting.btn_Back = &ui::CaptionButton("btn_Back", box.transform(), {kCentre, {135, -240}, {230, 76}}, "ui/button_green", "BACK");
     setting.panel_Setting = &layer;
     setting.panel_Reset = &resetDialog;
     setting.panel_Button = &box;
