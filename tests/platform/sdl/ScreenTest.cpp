@@ -156,7 +156,7 @@ TEST_F(Screen_, AFingerTapThroughSdlRunsTheButtonHandler) {
 }
 
 // The system's low-memory warning (only a phone raises it) lets the drawing's textures go; the
-// next frame makes again what it draws.
+// next frame drawn makes again what it shows.
 TEST_F(Screen_, LowMemoryDropsTheCachedTexturesAndTheNextFrameDrawsAgain) {
     Frame();
     std::size_t atWarning = window->cachedTextures();
@@ -168,6 +168,8 @@ TEST_F(Screen_, LowMemoryDropsTheCachedTexturesAndTheNextFrameDrawsAgain) {
     Frame();
     AppLifecycle::onLowMemory().RemoveFirstOf(&atWarning);
     EXPECT_EQ(atWarning, 0u);
+    Mouse(SDL_MOUSEMOTION, {10, 10});  // input has the next frame drawn
+    Frame();
     EXPECT_GT(window->cachedTextures(), 0u);
 }
 
