@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/LevelDump.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -49,6 +50,7 @@ nlohmann::ordered_json DescribeObject(const GameObject& o, Renderer* metrics) {
         if (metrics) j["fits"] = TextFits(*label, *metrics);  // measured with the fonts drawing it
     }
     if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
+    if (auto tower = DescribeTower(o)) j["tower"] = std::move(*tower);
     return j;
 }
 
@@ -119,6 +121,7 @@ nlohmann::ordered_json MakeDump() {
     RenderSystem* render = engine.GetSystem<RenderSystem>();
     for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects, render ? &render->renderer() : nullptr);
     dump["objects"] = std::move(objects);
+    if (auto results = DescribeLevelResults()) dump["results"] = std::move(*results);
     if (ProfileStore::HasCurrent()) {
         dump["profile"] = ProfileToJson(ProfileStore::Current());
         dump["orders"] = DescribeOrders(ProfileStore::Current().journal());
