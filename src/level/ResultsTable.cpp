@@ -43,7 +43,7 @@ void ResultsTable::Fill(const LevelResults& results) {
     const std::vector<TypeResult>& types = results.byType();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i < types.size()) Show(rows[i], types[i], types[i].title, false);
-        else if (i == types.size() && i > 0) Show(rows[i], results.Totals(), "TOTAL", true);
+        else if (i == types.size() && i > 1) Show(rows[i], results.Totals(), "TOTAL", true);
         else SetShown(rows[i].root.Get(), false);
     }
     if (Label* l = none.Get()) SetShown(&l->gameObject(), types.empty());

@@ -1,7 +1,7 @@
 #pragma once
 // The result screens' table by tower type: damage, kills and money spent, one row per type the
-// level built (and the lightning strike when it struck), then the totals under a rule in the row
-// after the last of them. It fills itself from
+// level built (and the lightning strike when it struck), then, with two rows or more, the totals
+// under a rule in the row after the last of them. It fills itself from
 // the level's results when its screen opens and follows them while it shows (a shot still in
 // flight may land).
 

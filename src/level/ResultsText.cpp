@@ -49,7 +49,7 @@ std::string LeastDamage(const LevelResults& results) {
         ++towers;
         if (!least || row.damage < least->damage) least = &row;
     }
-    if (towers == 0) return "No tower was built.";
+    if (towers == 0) return "Build towers to hold them back.";
     if (towers == 1) return "Only " + least->title + " towers were built.";
     return "Least damage: " + least->title + ".";
 }

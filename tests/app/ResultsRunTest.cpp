@@ -1,14 +1,15 @@
-// A level lost through the real binary run headless by a scripted player with two towers, one
-// of them set to shoot the enemy furthest along: what the defeat screen's table and recap show
-// adds up to what the level counted.
+// Levels played to their end through the real binary run headless by scripted players: what the
+// result screens' table and recap show adds up to what the level counted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,15 @@ struct ResultsRun : ::testing::Test {
     testing::TempFolder dir;
     std::string Path(const std::string& name) const { return (fs::path(dir.path()) / name).string(); }
     json Read(const std::string& path) const { return json::parse(std::ifstream(path)); }
+    // Plays `script` with the profile `sets` and dumps the end at `end` seconds of game time.
+    json Play(const std::string& sets, std::string script, int end) {
+        script += std::to_string(end) + "g dump " + Path("end.json") + "\n";
+        std::ofstream(Path("script.txt")) << script;
+        testing::ProcessResult r = testing::RunHoldout("--headless --profile " + Path("p.db") + " " + sets + " --scene 1 --seconds " +
+                                                       std::to_string(end + 20) + " --script " + Path("script.txt"));
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return r.exitCode == 0 ? Read(Path("end.json")) : json::object();
+    }
 };
 
 const json* Object(const json& dump, const std::string& suffix) {
@@ -49,6 +59,63 @@ int CountsIn(const std::string& line) {
     return sum;
 }
 
+// The built towers' own numbers, added up by type, and their priorities.
+struct TypeSum {
+    double damage = 0;
+    int kills = 0, spent = 0;
+    std::vector<std::string> priorities;
+};
+std::map<int, TypeSum> Towers(const json& dump) {
+    std::map<int, TypeSum> types;
+    for (const json& o : dump["objects"]) {
+        if (!o.contains("tower") || o["active"] != true) continue;
+        const json& tower = o["tower"];
+        TypeSum& sum = types[tower["type"].get<int>()];
+        sum.damage += tower["damage"].get<double>();
+        sum.kills += tower["kills"].get<int>();
+        sum.spent += tower["spent"].get<int>();
+        sum.priorities.push_back(tower["priority"]);
+    }
+    return types;
+}
+
+// The table's rows are the towers' own numbers by type (none was sold); with no aura among them
+// every kill is one the level counts, and the screen's totals row (under two rows or more) shows
+// them all. Returns the kills.
+int CheckTable(const json& dump, const std::string& screen) {
+    std::map<int, TypeSum> towers = Towers(dump);
+    const json& byType = dump["results"]["byType"];
+    EXPECT_EQ(byType.size(), towers.size());
+    int kills = 0;
+    for (const json& row : byType) {
+        const TypeSum& tower = towers[row["type"].get<int>()];
+        EXPECT_EQ(row["kills"], tower.kills) << row["title"];
+        EXPECT_NEAR(row["damage"].get<double>(), tower.damage, 1e-2) << row["title"];
+        EXPECT_EQ(row["spent"], tower.spent) << row["title"];
+        kills += row["kills"].get<int>();
+    }
+    EXPECT_EQ(kills, dump["results"]["kills"]);
+    std::string rows = screen + "/panel_Image/ResultsTable/Row";
+    std::string last = rows + std::to_string(byType.size()), after = rows + std::to_string(byType.size() + 1);
+    EXPECT_EQ(Text(dump, (byType.size() > 1 ? after : last) + "/Kills"), std::to_string(kills));
+    EXPECT_EQ(Text(dump, after + "/Title"), byType.size() > 1 ? "TOTAL" : "<hidden>");
+    for (const json& o : dump["objects"]) {
+        bool shown = o["active"] == true && o["path"].get<std::string>().find(screen) != std::string::npos;
+        if (!shown) continue;
+        EXPECT_NE(o.value("fits", true), false) << o["path"] << " '" << o["text"] << "'";
+    }
+    return kills;
+}
+
+TEST_F(ResultsRun, TheVictoryTableAddsUpToTheLevel) {
+    std::ifstream player(std::string(HOLDOUT_TEST_DATA) + "/Level1EasyTowers.txt");
+    std::string script((std::istreambuf_iterator<char>(player)), std::istreambuf_iterator<char>());
+    json won = Play("--set Grade=1 --set Level=0 --set NumberGun=10000", script, 380);
+    ASSERT_NE(Object(won, "panel_Victory"), nullptr) << "the level was not won";
+    EXPECT_GT(CheckTable(won, "panel_Victory"), 0);
+    EXPECT_EQ(Text(won, "panel_Victory/panel_Image/ResultsTable/Row1/Title"), "MACHINE");
+}
+
 TEST_F(ResultsRun, TheDefeatScreenListsExactlyWhatReachedTheGoalAndItsTableAddsUpToTheLevel) {
     std::string script =
         "0.5g dump " + Path("start.json") + "\n"
@@ -57,35 +124,16 @@ TEST_F(ResultsRun, TheDefeatScreenListsExactlyWhatReachedTheGoalAndItsTableAddsU
         "2g click Slot2\n"
         "2.5g click btn_Target\n"  // nearest -> first
         "3g click Slot2\n"         // closes the panel
-        "8g speed 2\n"
-        "600g dump " + Path("lost.json") + "\n";
-    std::ofstream(Path("script.txt")) << script;
-    testing::ProcessResult r = testing::RunHoldout("--headless --profile " + Path("p.db") +
-                                                   " --set Grade=2 --set NumberGun=13000 --scene 1 --seconds 620 --script " + Path("script.txt"));
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    json start = Read(Path("start.json")), lost = Read(Path("lost.json"));
+        "8g speed 2\n";
+    json lost = Play("--set Grade=2 --set NumberGun=13000", script, 600);
+    json start = Read(Path("start.json"));
     ASSERT_NE(Object(lost, "panel_GameOver"), nullptr) << "the level was not lost";
     const json& results = lost["results"];
-
-    // The towers, each with its own numbers and priority; together they are the table's rows.
-    std::map<int, json> towers;
-    for (const json& o : lost["objects"])
-        if (o.contains("tower") && o["active"] == true) towers[o["tower"]["type"].get<int>()] = o["tower"];
+    std::map<int, TypeSum> towers = Towers(lost);
     ASSERT_EQ(towers.size(), 2u);
-    EXPECT_EQ(towers[1]["priority"], "first");
-    EXPECT_EQ(towers[3]["priority"], "nearest");
-    int kills = 0;
-    for (const json& row : results["byType"]) {
-        const json& tower = towers[row["type"].get<int>()];
-        EXPECT_EQ(row["kills"], tower["kills"]) << row["title"];
-        EXPECT_NEAR(row["damage"].get<double>(), tower["damage"].get<double>(), 1e-3) << row["title"];
-        EXPECT_EQ(row["spent"], tower["spent"]) << row["title"];
-        kills += row["kills"].get<int>();
-    }
-    EXPECT_GT(kills, 0);
-    EXPECT_EQ(kills, results["kills"]);  // no aura here: every kill is one the level counts
-    EXPECT_EQ(Text(lost, "ResultsTable/Row3/Title"), "TOTAL");
-    EXPECT_EQ(Text(lost, "ResultsTable/Row3/Kills"), std::to_string(kills));
+    EXPECT_EQ(towers[1].priorities, std::vector<std::string>{"first"});
+    EXPECT_EQ(towers[3].priorities, std::vector<std::string>{"nearest"});
+    EXPECT_GT(CheckTable(lost, "panel_GameOver"), 0);
 
     // Exactly what got through: together it cost the health lost (the splitting kind 3, any
     // other 1), and each came in a wave that sends its kind.

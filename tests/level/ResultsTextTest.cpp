@@ -54,7 +54,7 @@ TEST(ResultsText, TheHintNamesTheKindThatGotThroughMostAndTheWeakestTowerType) {
     for (const Case& c : {
              Case{"two types", {{1, 900}, {3, 120}}, 3, "Most got through: RUNNER (2 of 3). Least damage: LASER."},
              Case{"one type", {{1, 900}}, 3, "Most got through: RUNNER (2 of 3). Only MACHINE towers were built."},
-             Case{"strike only", {{LevelResults::kStrike, 40}}, 3, "Most got through: RUNNER (2 of 3). No tower was built."},
+             Case{"strike only", {{LevelResults::kStrike, 40}}, 3, "Most got through: RUNNER (2 of 3). Build towers to hold them back."},
              Case{"nothing through", {{1, 900}, {3, 1200}}, 0, "No enemy got through. Least damage: MACHINE."},
          }) {
         LevelResults r;

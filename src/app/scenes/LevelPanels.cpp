@@ -26,8 +26,8 @@ constexpr int kOverHud = 10;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kDefeatStart = 760;  // the defeat screen slides down from above the screen
 // The result screens' two columns, from the box's centre.
-constexpr float kLeftColumn = -225;
-constexpr float kRightColumn = 215;
+constexpr float kLeftColumn = -212;
+constexpr float kRightColumn = 205;
 
 Animator* ResultAnimator(GameObject& screen) {
     AnimatorControllerLibrary::Loaded loaded = AnimatorControllerLibrary::Shared().Get("ResultPanel");
@@ -93,9 +93,9 @@ GameObject& CreateGameOver(Transform& canvas, Control_PlayGame& controls) {
     defeat.LoseAnimator = animator;
     defeat.panel_GameOver = &layer;
     defeat.panel_Image = &image;
-    ui::Panel("Skull", image.transform(), {kCentre, {-190, 172}, {56, 56}}, "icons/skull");
+    ui::Panel("Skull", image.transform(), {kCentre, {-180, 172}, {60, 60}}, "icons/skull");
     ui::Text("Message", image.transform(), {kCentre, {30, 172}, {400, 50}}, "The line did not hold.", 30, ui::kDarkText);
-    ui::AddLeakRecap(image, {kLeftColumn, 30}, {0, -132});
+    ui::AddLeakRecap(image, {kLeftColumn, 50}, {0, -132});
     ui::AddResultsTable(image, {kRightColumn, 20});
     defeat.btn_Retry = &ui::CaptionButton("btn_Retry", image.transform(), {kCentre, {-128, -210}, {236, 80}}, "ui/button_green", "RETRY");
     defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {128, -210}, {236, 80}}, "ui/button_red", "CONTINUE");

@@ -10,10 +10,10 @@ class GameObject;
 
 namespace ui {
 
-// The table, its top centre at `top` in `box` (centre-relative), 420 wide.
-void AddResultsTable(GameObject& box, Vec2 top);
-// The recap under a heading, its top centre at `top`, 400 wide; the hint across the box at `hintAt`.
-void AddLeakRecap(GameObject& box, Vec2 top, Vec2 hintAt);
+// The table, centred on `centre` in `box` (from the box's centre), 400 wide.
+void AddResultsTable(GameObject& box, Vec2 centre);
+// The recap under a heading, centred on `centre`, 385 wide; the hint across the box at `hintAt`.
+void AddLeakRecap(GameObject& box, Vec2 centre, Vec2 hintAt);
 
 }  // namespace ui
 }  // namespace holdout
