@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "enemies/HealthBar.h"
+#include "enemies/MoveEnemy.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,8 +15,6 @@
 #include "platform/templates/FieldReader.h"
 #include "platform/templates/Pool.h"
 #include "platform/templates/TemplateKind.h"
-#include "enemies/HealthBar.h"
-#include "enemies/MoveEnemy.h"
 #include "scenekit/SoundManager.h"
 #include "towers/BulletArea.h"
 #include "towers/BulletBehavior.h"

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "common/RequiredField.h"
 #include "level/ResultsText.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "scenekit/SceneUi.h"
-#include "scenekit/SoundManager.h"
 #include "towers/Control.h"
 #include "towers/PanelTexts.h"
 #include "towers/ShootEnemies.h"
