@@ -13,14 +13,19 @@ setup:
 	@bash scripts/setup.sh
 
 # The release build keeps its asserts: the first test pass runs on it. It links each program
-# without link-time optimisation, which would cost every test binary a whole-program link; the
-# benchmarks build their own optimised tree (build-bench).
+# without link-time optimisation, which would cost every test binary a whole-program link, and
+# keeps line tables only (-g1: backtraces name files and lines; full debug information would
+# double the compile time); the benchmarks build their own optimised tree (build-bench).
+LINE_TABLES := -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF $(LINE_TABLES) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The sanitizer build at -O1, as the sanitizers advise: its tests run about twice as fast as at
+# -O0 for the same compile time, and its reports keep their files and lines.
 build-asan: setup
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DHOLDOUT_SANITIZE=ON -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+		-DHOLDOUT_SANITIZE=ON -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The fuzz targets of tests/fuzz (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer),

@@ -20,13 +20,14 @@ mkdir -p "$out"
 
 shots=()
 
-# shot NAME SCENE SECONDS "SETS" "NEEDS" SCRIPT-LINES...
-#   SETS: --set options for the profile; NEEDS: object names (or path suffixes) the shot needs.
+# shot NAME SCENE SECONDS "SETS" "NEEDS" "PREPARE" SCRIPT-LINES...
+#   SETS: --set options for the profile; NEEDS: object names (or path suffixes) the shot needs;
+#   PREPARE: "SCENE SECONDS OPTIONS..." of a headless run on the shot's profile first, or "".
 #   $fast, when set, is how many of the seconds play undrawn before the window opens.
 fast=""
 shot() {
-    local name=$1 scene=$2 seconds=$3 sets=$4 needs=$5
-    shift 5
+    local name=$1 scene=$2 seconds=$3 sets=$4 needs=$5 prepare=$6
+    shift 6
     shots+=("$name")
     local profile="$work/$name.db" dump="$work/$name.json" script="$work/$name.txt"
     # shellcheck disable=SC2086
@@ -42,6 +43,17 @@ shot() {
         fi
     done
     rm -f "$profile"
+    if [[ -n "$prepare" ]]; then
+        local before_scene before_seconds before_options
+        read -r before_scene before_seconds before_options <<<"$prepare"
+        # shellcheck disable=SC2086
+        if ! (cd "$root" && "$game" --headless --profile "$profile" --scene "$before_scene" --seconds "$before_seconds" \
+            $before_options) >"$work/$name.log" 2>&1; then
+            echo "screenshots: $name failed in its preparation:" >&2
+            tail -5 "$work/$name.log" >&2
+            return
+        fi
+    fi
     printf '%s\n' "$@" >"$script"
     # shellcheck disable=SC2086
     if xvfb-run -a -s "-screen 0 1280x720x24" "$game" --profile "$profile" --scene "$scene" $sets \
@@ -93,15 +105,16 @@ gallery() {
 }
 
 # The shots, read from scripts/shots.txt block by block.
-name="" scene="" seconds="" sets="" needs="" lines=()
-take() { [[ -n "$name" ]] && shot "$name" "$scene" "$seconds" "$sets" "$needs" "${lines[@]}"; }
+name="" scene="" seconds="" sets="" needs="" prepare="" lines=()
+take() { [[ -n "$name" ]] && shot "$name" "$scene" "$seconds" "$sets" "$needs" "$prepare" "${lines[@]}"; }
 while IFS= read -r line || [[ -n "$line" ]]; do
     [[ -z "${line// }" || "$line" == \#* ]] && continue
     read -r word rest <<<"$line"
     case "$word" in
-        shot) take; read -r name scene seconds <<<"$rest"; sets="" needs="" fast="" lines=() ;;
+        shot) take; read -r name scene seconds <<<"$rest"; sets="" needs="" fast="" prepare="" lines=() ;;
         sets) sets=$rest ;;
         fast) fast=$rest ;;
+        prepare) prepare=$rest ;;
         needs) needs=$rest ;;
         include) mapfile -t -O "${#lines[@]}" lines < <(grep -v '^#' "$root/$rest") ;;
         *) lines+=("$line") ;;
@@ -125,7 +138,7 @@ scenery() {
         at=$((at + 1))
     done
     lines+=("7g speed 2")
-    shot "$name" "$scene" 24 "--set Grade=1 --set Level=$((scene - 1)) --set NumberGun=13000 $on" "Gun1 Gun3 Slot1" "${lines[@]}"
+    shot "$name" "$scene" 24 "--set Grade=1 --set Level=$((scene - 1)) --set NumberGun=13000 $on" "Gun1 Gun3 Slot1" "" "${lines[@]}"
 }
 scenery level_fields 5 1313 4 6 9 2
 scenery level_desert 6 3131 3 6 4 5

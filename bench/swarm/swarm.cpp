@@ -2,16 +2,21 @@
 // health) walk a zig-zag path of 12 waypoints through a 32 x 18 field past M towers (ShootEnemies
 // with a 2.5 range trigger, a shot every 0.5 s) firing pooled straight bullets (BulletBehavior,
 // speed 30, 10 damage). An enemy at the goal or killed goes back to waypoint 0 with full health.
-// Prints the CPU time of this thread per frame over 600 frames after 120 warm-up frames, and the
-// kills in those frames. Each configuration of the table runs in a fresh process, as a level starts
-// in a fresh scene.
+// Prints the CPU time of this thread per frame over 600 frames after 120 warm-up frames, per enemy
+// too, the kills in those frames, and the heap the field took per enemy (its objects, their
+// physics and the towers' range lists). Each configuration of the table runs in a fresh process,
+// as a level starts in a fresh scene; the table ends with how the cost per enemy grows from
+// 10,000 to 40,000 enemies.
 //   swarm [--enemies N --towers M] [--frames F]
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "enemies/EnemyLayer.h"
@@ -95,7 +100,14 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
 struct Result {
     double msPerFrame;
     long long kills;
+    double bytesPerEnemy;
 };
+
+// Bytes of the heap in use now.
+double HeapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
 
 Result Run(int enemies, int towers, int frames) {
     Engine engine;
@@ -108,17 +120,22 @@ Result Run(int enemies, int towers, int frames) {
     Respawner& respawner = engine.AddSystem<Respawner>();
     engine.scenes().Register({"Swarm", 0, {}});
     engine.scenes().LoadSceneNow("Swarm");
+    double heapBefore = HeapInUse();
     BuildField(respawner, enemies, towers);
 
     for (int i = 0; i < kWarmUpFrames; ++i) engine.Step(kDt);
     respawner.kills = 0;
     double start = ThreadMs();
     for (int i = 0; i < frames; ++i) engine.Step(kDt);
-    return {(ThreadMs() - start) / frames, respawner.kills};
+    double msPerFrame = (ThreadMs() - start) / frames;
+    return {msPerFrame, respawner.kills, (HeapInUse() - heapBefore) / enemies};
 }
 
+double NsPerEnemy(int enemies, const Result& r) { return r.msPerFrame * 1e6 / enemies; }
+
 void Print(int enemies, int towers, const Result& r) {
-    std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f kills=%lld\n", enemies, towers, r.msPerFrame, r.kills);
+    std::printf("swarm engine=holdout n=%d m=%d ms_per_frame=%.3f ns_per_enemy=%.1f kills=%lld bytes_per_enemy=%.0f\n",
+                enemies, towers, r.msPerFrame, NsPerEnemy(enemies, r), r.kills, r.bytesPerEnemy);
     std::fflush(stdout);
 }
 
@@ -134,8 +151,19 @@ int main(int argc, char** argv) {
     if (enemies > 0 && towers > 0) {
         Print(enemies, towers, Run(enemies, towers, frames));
     } else {
-        for (int n : {500, 2000, 10000})
-            for (int m : {50, 200}) Print(n, m, bench::InFreshProcess<Result>([&] { return Run(n, m, frames); }));
+        std::vector<std::pair<int, Result>> withMostTowers;
+        for (int n : {500, 2000, 10000, 20000, 40000})
+            for (int m : {50, 200}) {
+                Result r = bench::InFreshProcess<Result>([&] { return Run(n, m, frames); });
+                Print(n, m, r);
+                if (m == 200) withMostTowers.emplace_back(n, r);
+            }
+        auto at = [&](int n) {
+            for (const auto& [count, r] : withMostTowers)
+                if (count == n) return NsPerEnemy(n, r);
+            return 0.0;
+        };
+        std::printf("swarm m=200 per-enemy cost 40000 over 10000: %.2fx (linear within 1.3x)\n", at(40000) / at(10000));
     }
     ProfileStore::Uninstall();
     return 0;

@@ -6,13 +6,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
-#include "platform/sdl/Window.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/DesktopSharing.h"
 #include "platform/services/LibnotifyPresenter.h"
 #include "platform/services/LocalLeaderboards.h"
 #include "platform/services/OncePerVersionPrompt.h"
 #include "platform/store/ProfileDatabase.h"
+#include "platform/window/GameWindow.h"
 
 namespace holdout {
 namespace {
@@ -46,7 +46,7 @@ void DesktopServices::AddTo(Engine& engine) {
     LocalNotifications::Install(&engine.AddSystem<DesktopNotifications>(profile_.notifications(), WallClockSeconds, *presenter_));
 }
 
-std::unique_ptr<DesktopSharing> ShareFromWindow(Window& window) {
+std::unique_ptr<DesktopSharing> ShareFromWindow(GameWindow& window) {
     auto sharing = std::make_unique<DesktopSharing>(DesktopSharing::Hooks{
         [&window](const std::string& png) {
             window.Screenshot(png);

@@ -15,7 +15,7 @@ class LocalLeaderboards;
 class NotificationPresenter;
 class OncePerVersionPrompt;
 class ProfileDatabase;
-class Window;
+class GameWindow;
 
 class DesktopServices {
 public:
@@ -35,6 +35,6 @@ private:
 };
 
 // Sharing pictures of `window`, installed until the result goes; keep it no longer than the window.
-std::unique_ptr<DesktopSharing> ShareFromWindow(Window& window);
+std::unique_ptr<DesktopSharing> ShareFromWindow(GameWindow& window);
 
 }  // namespace holdout

@@ -3,8 +3,7 @@
 #include "app/Dump.h"
 #include "payment/PayWebViewCanvas.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/Window.h"
-#include "platform/sdl/X11Window.h"
+#include "platform/window/GameWindow.h"
 
 namespace holdout {
 
@@ -24,7 +23,7 @@ std::string DriverHost::Screenshot(const std::string& path) {
     if (!window_) return "screenshot needs a window; run without --headless";
     PayWebViewCanvas* canvas = PayWebViewCanvas::Instance();
     if (canvas && canvas->view() && canvas->gameObject().activeSelf())
-        return CaptureWindowWithChildren(window_->sdlWindow(), path);
+        return window_->CaptureWithChildren(path);
     window_->Screenshot(path);
     return "";
 }

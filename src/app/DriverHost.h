@@ -7,13 +7,13 @@
 
 namespace holdout {
 
-class Window;
+class GameWindow;
 
 class DriverHost final : public ScriptHost {
 public:
-    DriverHost(EventSystem& events, Window* window) : input_(events), window_(window) {}
+    DriverHost(EventSystem& events, GameWindow* window) : input_(events), window_(window) {}
     // The window opened after a fast-forward.
-    void UseWindow(Window* window) { window_ = window; }
+    void UseWindow(GameWindow* window) { window_ = window; }
 
     std::string Pointer(const std::string& verb, GameObject& target, GameObject* dropOn) override;
     std::string Type(GameObject& target, const std::string& text) override;
@@ -24,7 +24,7 @@ public:
 
 private:
     InputDriver input_;
-    Window* window_;  // null in headless runs
+    GameWindow* window_;  // null in headless runs
 };
 
 }  // namespace holdout

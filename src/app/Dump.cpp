@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/store/ProfileStore.h"
+#include "resume/SnapshotCapture.h"
 
 namespace holdout {
 namespace {
@@ -95,6 +96,19 @@ nlohmann::ordered_json DescribeNotifications(const NotificationSchedule& schedul
     return waiting;
 }
 
+// The level in play as a save would keep it: its state, the towers and the enemies.
+nlohmann::ordered_json DescribeLevel(const LevelSnapshot& s) {
+    nlohmann::ordered_json towers = nlohmann::ordered_json::array();
+    for (const SavedTower& t : s.towers) towers.push_back({{"slot", t.slot}, {"kind", t.kind}, {"level", t.level}});
+    nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+    for (const SavedEnemy& e : s.enemies)
+        enemies.push_back({{"kind", e.kind}, {"path", e.path}, {"position", {e.x, e.y}}, {"health", e.health}, {"speed", e.speed}});
+    return {{"level", s.level}, {"grade", s.grade},   {"money", s.money},   {"health", s.health},
+            {"score", s.score}, {"kills", s.kills},   {"wave", s.wave},     {"maxWave", s.maxWave},
+            {"lightningUsed", s.lightningUsed},       {"towers", towers},   {"enemies", enemies},
+            {"shots", s.shots.size()}};
+}
+
 const char* LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "warning";
@@ -122,11 +136,14 @@ nlohmann::ordered_json MakeDump() {
     for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects, render ? &render->renderer() : nullptr);
     dump["objects"] = std::move(objects);
     if (auto results = DescribeLevelResults()) dump["results"] = std::move(*results);
+    if (std::optional<LevelSnapshot> level = CaptureLevel()) dump["level"] = DescribeLevel(*level);
     if (ProfileStore::HasCurrent()) {
         dump["profile"] = ProfileToJson(ProfileStore::Current());
         dump["orders"] = DescribeOrders(ProfileStore::Current().journal());
         dump["leaderboards"] = DescribeLeaderboards(ProfileStore::Current().leaderboards());
         dump["notifications"] = DescribeNotifications(ProfileStore::Current().notifications());
+        if (std::optional<StoredLevelSave> kept = ProfileStore::Current().levelSave().Load())
+            dump["levelSave"] = {{"level", kept->level}, {"wave", kept->wave}, {"waves", kept->waves}, {"gameVersion", kept->gameVersion}};
     }
     nlohmann::ordered_json log = nlohmann::ordered_json::array();
     for (const LogLine& line : Log::Recent(kLogLines)) log.push_back({{"level", LevelName(line.level)}, {"text", line.text}});

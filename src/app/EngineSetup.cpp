@@ -7,6 +7,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/pointer/ColliderRaycaster.h"
 #include "platform/store/ProfileAutosave.h"
+#include "resume/SaveLevelOnQuit.h"
 #include "platform/templates/Pool.h"
 #include "platform/tween/TweenSystem.h"
 #include "towers/TapLayers.h"
@@ -26,6 +27,7 @@ void SaveWhenLeaving() {
 
 void AddGameSystems(Engine& engine) {
     engine.AddSystem<ProfileAutosave>();
+    engine.AddSystem<SaveLevelOnQuit>();
     SaveWhenLeaving();
     engine.AddSystem<HttpClient>();
     engine.AddSystem<TweenSystem>();

@@ -12,6 +12,7 @@
 #include "app/Dump.h"
 #include "app/EngineSetup.h"
 #include "app/DriverHost.h"
+#include "app/ReadySignal.h"
 #include "app/ScriptRunner.h"
 #include "app/scenes/SceneCatalogue.h"
 #include "app/scenes/StoreServices.h"
@@ -22,12 +23,14 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/services/DesktopSharing.h"
 #include "platform/webview/UrlPolicy.h"
+#include "platform/store/CacheLocation.h"
 #include "platform/store/ProfileDatabase.h"
 #include "platform/store/ProfileJson.h"
 #include "platform/store/ProfileLocation.h"
 #include "platform/store/ProfileStore.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileSetup.h"
+#include "resume/LevelSaver.h"
 #include "scenekit/Accessibility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -36,11 +39,10 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/EventSystem.h"
-#include "platform/sdl/Window.h"
-#include "platform/sdl/X11Window.h"
 #include "platform/webview/HelperWebViewFactory.h"
 #include "platform/webview/WebViewHost.h"
 #include "platform/ui/FrontEnd.h"
+#include "platform/window/WindowModule.h"
 
 namespace holdout {
 namespace {
@@ -76,6 +78,7 @@ bool StartScene(Engine& engine, const LaunchOptions& options) {
     AddGameSystems(engine);
     if (!LoadFirstScene(engine, options)) return false;
     CreateStoreServices(*engine.scenes().activeScene());
+    if (options.readyFd) engine.AddSystem<ReadySignal>(*options.readyFd);
     return true;
 }
 
@@ -102,6 +105,15 @@ void UseHeadlessDevice() {
     }));
 }
 
+// The state of the game at each level save (PREFIX1.json, PREFIX2.json, ... in the order of the
+// saves), for comparing with the level taken up again later.
+void DumpAtSaves(const LaunchOptions& options) {
+    if (!options.saveDumpPrefix) return;
+    LevelSaver::onSaved = [prefix = *options.saveDumpPrefix, n = 0]() mutable {
+        if (std::string error = WriteDump(prefix + std::to_string(++n) + ".json"); !error.empty()) Log::Error(error);
+    };
+}
+
 // The front end of a run without a window: a renderer that only measures, and silence.
 void UseHeadlessFrontEnd(Engine& engine, const LaunchOptions& options) {
     AddHeadlessFrontEnd(engine);
@@ -120,6 +132,7 @@ void StepFrames(Engine& engine, const LaunchOptions& options, long long frames) 
 
 int RunHeadless(Engine& engine, const LaunchOptions& options) {
     UseHeadlessDevice();
+    DumpAtSaves(options);
     UseHeadlessFrontEnd(engine, options);
     if (!StartScene(engine, options)) return UnknownScene(options);
     DriverHost host(*engine.GetSystem<EventSystem>(), nullptr);
@@ -152,10 +165,18 @@ std::string ApplyAssignments(const LaunchOptions& options) {
 }
 
 // Payment pages inside the window, where this build has the web view's helper.
-void UseWebViews(Engine& engine, Window& window) {
+void UseWebViews(Engine& engine, GameWindow& window) {
     std::string helper = HelperWebViewFactory::BuiltHelper();
     if (helper.empty()) return Log::Warning("no web view in this build: payment pages open in the browser");
-    engine.AddSystem<WebViewHost>(std::make_unique<HelperWebViewFactory>(helper, X11WindowId(window.sdlWindow())));
+    engine.AddSystem<WebViewHost>(std::make_unique<HelperWebViewFactory>(helper, window.NativeId()));
+}
+
+// Sprite rasters are kept with the profile's caches; without a place for them, every start
+// rasterises again.
+std::filesystem::path RasterFolder(const LaunchOptions& options) {
+    std::filesystem::path caches =
+        options.profilePath ? CacheLocation::BesideProfile(*options.profilePath) : CacheLocation::Default();
+    return caches.empty() ? caches : caches / "sprites";
 }
 
 // A scene and its script, on the front end the engine has.
@@ -165,7 +186,7 @@ struct ScriptedScene {
     std::string error;
 };
 
-ScriptedScene StartScripted(Engine& engine, const LaunchOptions& options, Window* window) {
+ScriptedScene StartScripted(Engine& engine, const LaunchOptions& options, GameWindow* window) {
     ScriptedScene run;
     if (!StartScene(engine, options)) {
         run.error = UnknownSceneText(options);
@@ -202,8 +223,9 @@ int RunInWindow(Engine& engine, const LaunchOptions& options) {
         const Scene* scene = engine.scenes().activeScene();
         return scene && !IsLevelScene(scene->buildIndex());
     };
+    windowOptions.rasterFolder = RasterFolder(options);
     std::string error;
-    std::unique_ptr<Window> window = Window::Open(engine, windowOptions, error);
+    std::unique_ptr<GameWindow> window = WindowModule::Open(engine, windowOptions, error);
     if (!window) return Fail("cannot open the window: " + error);
     if (options.webview != "none") UseWebViews(engine, *window);
     std::unique_ptr<DesktopSharing> sharing = ShareFromWindow(*window);

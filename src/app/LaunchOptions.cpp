@@ -79,6 +79,7 @@ const std::map<std::string, Flag>& Flags() {
          }}},
         {"--script", {true, [](LaunchOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }}},
         {"--dump", {true, [](LaunchOptions& o, const std::string& v) { o.dumpPath = v; return std::string(); }}},
+        {"--dump-at-save", {true, [](LaunchOptions& o, const std::string& v) { o.saveDumpPrefix = v; return std::string(); }}},
         {"--screenshot", {true, [](LaunchOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }}},
         {"--config", {true, [](LaunchOptions& o, const std::string& v) { o.configPath = v; return std::string(); }}},
         {"--ads", {true, [](LaunchOptions& o, const std::string& v) {
@@ -105,6 +106,12 @@ const std::map<std::string, Flag>& Flags() {
         {"--webview", {true, [](LaunchOptions& o, const std::string& v) {
              if (v != "auto" && v != "none") return "--webview takes 'auto' or 'none', got '" + v + "'";
              o.webview = v;
+             return std::string();
+         }}},
+        {"--ready-fd", {true, [](LaunchOptions& o, const std::string& v) {
+             int fd = -1;
+             if (!ParseNumber(v, fd) || fd < 0) return "--ready-fd takes an open file descriptor number, got '" + v + "'";
+             o.readyFd = fd;
              return std::string();
          }}},
     };
@@ -153,11 +160,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: holdout [--profile FILE] [--config FILE] [--scene NAME|INDEX] [--set KEY=VALUE]...\n"
            "               [--seed N] [--ads none|simulated] [--webview auto|none] [--size WxH] [--seconds S [--screenshot FILE]]\n"
-           "               [--fast-forward S [--dt SECONDS]] [--script FILE]\n"
+           "               [--fast-forward S [--dt SECONDS]] [--script FILE] [--ready-fd FD]\n"
            "               [--renderer software|opengl|opengles2]   (or SDL_RENDER_DRIVER in the environment)\n"
            "       holdout --headless [--profile FILE] [--scene NAME|INDEX] [--set KEY=VALUE]... [--seed N] [--ads none|simulated]\n"
            "               [--webview auto|none] [--size WxH] [--dt SECONDS] [--paced] (--seconds S | --frames N)\n"
-           "               [--script FILE] [--dump FILE]\n"
+           "               [--script FILE] [--dump FILE] [--dump-at-save PREFIX] [--ready-fd FD]\n"
            "       holdout --profile FILE --print-profile\n";
 }
 

@@ -24,11 +24,13 @@ struct LaunchOptions {
     std::optional<long long> frames;
     std::optional<std::string> scriptPath;
     std::optional<std::string> dumpPath;
+    std::optional<std::string> saveDumpPrefix;  // a dump at each save of the level in play
     std::optional<std::string> screenshotPath;
     std::optional<std::string> configPath;
     std::string ads = "none";  // "simulated" makes rewarded ads available for development
     std::optional<std::string> renderDriver;  // SDL's render driver for the window; default: the fastest here
     std::string webview = "auto";  // "none": payment pages go to the browser, with the commit panel
+    std::optional<int> readyFd;  // told "ready" once the first frame is shown (start-up benchmarks)
 };
 
 struct ParseResult {

@@ -16,7 +16,7 @@ namespace {
 const std::map<std::string, int>& Verbs() {
     static const std::map<std::string, int> verbs{
         {"click", 1}, {"down", 1}, {"up", 1},   {"drag", 2},       {"move", 1}, {"key", 1},
-        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1}, {"page", -2},
+        {"type", -1}, {"dump", 1}, {"speed", 1}, {"screenshot", 1}, {"page", -2}, {"focus", 1}, {"quit", 0},
     };
     return verbs;
 }
@@ -42,6 +42,7 @@ bool ParseTime(std::string token, ScriptAction& action) {
 
 std::string CheckArgs(const ScriptAction& a) {
     if (a.verb == "key" && a.args[0] != "back") return "key takes 'back', got '" + a.args[0] + "'";
+    if (a.verb == "focus" && a.args[0] != "out" && a.args[0] != "in") return "focus takes 'out' or 'in', got '" + a.args[0] + "'";
     if (a.verb == "speed" && !ParseTimeScale(a.args[0])) return "speed takes a time scale, got '" + a.args[0] + "'";
     return "";
 }

@@ -5,6 +5,7 @@
 //   click NAME          down NAME        up NAME          drag FROM TO
 //   key back            type NAME TEXT   dump FILE        screenshot FILE
 //   speed N             (N is the time scale: 0 pauses, 1 normal, 2 double; at most 100)
+//   focus out|in        (the game goes to the background and comes back, as on a phone call)
 //   page SCRIPT         (runs the rest of the line as JavaScript in the open payment page)
 //
 // NAME is an object name or a path suffix ("No_Main/Info"); the first active match wins.

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppFocus.h"
 
 namespace holdout {
 
@@ -37,6 +38,14 @@ std::string ScriptRunner::Run(const ScriptAction& a) {
     if (v == "dump") return host_.Dump(a.args[0]);
     if (v == "screenshot") return host_.Screenshot(a.args[0]);
     if (v == "page") return host_.Page(a.args[0]);
+    if (v == "focus") {
+        AppFocus::Report(a.args[0] == "out");
+        return "";
+    }
+    if (v == "quit") {
+        Engine::Current().RequestQuit();
+        return "";
+    }
     if (v == "speed") {
         Engine::Current().clock().SetTimeScale(ParseTimeScale(a.args[0]).value_or(1));  // checked when parsed
         return "";

@@ -61,6 +61,15 @@ void SpawnEnemy::Update() {
     StartRoutine(Countdown(timeBetweenWaves));
 }
 
+void SpawnEnemy::WaitBetweenWaves(float seconds) {
+    int n = static_cast<int>(seconds);
+    if (Label* label = timeBetween2Turn.Get()) {
+        label->text = std::to_string(n);
+        label->gameObject().SetActive(true);
+    }
+    StartRoutine(Countdown(n));
+}
+
 Routine SpawnEnemy::Countdown(int n) {
     for (;; --n) {
         co_await WaitForSeconds{1};  // game time: a pause holds the countdown

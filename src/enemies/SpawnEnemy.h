@@ -19,6 +19,7 @@ protected:
     void BeginLevel() override;
     void CountInEnded() override;
     float SlotInterval(const WaveData& wave, int s) const override;
+    void WaitBetweenWaves(float seconds) override;
 
 private:
     Routine Countdown(int n);

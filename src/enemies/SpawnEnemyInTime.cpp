@@ -38,7 +38,7 @@ void SpawnEnemyInTime::Update() {
     EndWaveRelease(w);
     if (w < waveCount() - 1) {
         HoldReleases(static_cast<float>(timeBetweenWaves));
-        StartRoutine(PauseBetweenWaves());
+        StartRoutine(PauseBetweenWaves(static_cast<float>(timeBetweenWaves)));
     }
 }
 
@@ -53,8 +53,25 @@ void SpawnEnemyInTime::RunClock() {
     }
 }
 
-Routine SpawnEnemyInTime::PauseBetweenWaves() {
-    co_await WaitForSeconds{static_cast<float>(timeBetweenWaves)};
+SpawnerProgress SpawnEnemyInTime::Progress() const {
+    SpawnerProgress p = WaveSpawner::Progress();
+    p.timeUp = timeUp;
+    return p;
+}
+
+void SpawnEnemyInTime::TakeUp(const SpawnerProgress& progress) {
+    WaveSpawner::TakeUp(progress);
+    timeUp = progress.timeUp;
+    if (Label* label = timeCount.Get()) {
+        label->text = ClockText(timeUp);
+        label->gameObject().SetActive(!progress.countingIn);
+    }
+}
+
+void SpawnEnemyInTime::WaitBetweenWaves(float seconds) { StartRoutine(PauseBetweenWaves(seconds)); }
+
+Routine SpawnEnemyInTime::PauseBetweenWaves(float seconds) {
+    co_await WaitForSeconds{seconds};
     count = 0;
     AllowReleases();
 }

@@ -12,6 +12,8 @@ public:
     static constexpr float kCountInBonus = 8;  // seconds the clock gains when releasing begins
 
     void Update() override;
+    SpawnerProgress Progress() const override;
+    void TakeUp(const SpawnerProgress& progress) override;
 
     // "MM:SS" of a clock value in seconds, truncated ("02:05" for 125.7, "00:00" for 0.4).
     static std::string ClockText(float seconds);
@@ -23,10 +25,11 @@ protected:
     void BeginLevel() override;
     void CountInEnded() override;
     float SlotInterval(const WaveData& wave, int s) const override;
+    void WaitBetweenWaves(float seconds) override;
 
 private:
     void RunClock();
-    Routine PauseBetweenWaves();
+    Routine PauseBetweenWaves(float seconds);
 };
 
 }  // namespace holdout

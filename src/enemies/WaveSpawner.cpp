@@ -56,6 +56,7 @@ void WaveSpawner::OnDestroy() {
 }
 
 Routine WaveSpawner::CountIn(int n) {
+    SetText(FinalWave, ComingText(n));
     for (; n > 0; --n) {
         co_await WaitForSeconds{1};  // game time: a pause holds the count-in
         SetText(FinalWave, ComingText(n - 1));
@@ -126,6 +127,61 @@ void WaveSpawner::Release(const WaveData& wave, int s) {
     MoveEnemy* walker = enemy->GetComponent<MoveEnemy>();
     const SharedPath* path = PathFor(wave.numberWave[static_cast<std::size_t>(s)]);
     if (walker && path) walker->waypoints = *path;
+}
+
+SpawnerProgress WaveSpawner::Progress() const {
+    SpawnerProgress p;
+    p.count = count;
+    p.releasing = check_NextWave;
+    p.countingIn = countingIn_;
+    p.holdLeft = nextReleaseAt < 0 ? -1 : std::max(nextReleaseAt - Time::time(), 0.0f);
+    const Button* button = btn_NextWave.Get();
+    p.nextWaveShown = button && button->gameObject().activeSelf();
+    float now = Time::time();
+    for (float at : lastSpawnTime) p.sinceRelease.push_back(now - at);
+    p.released = enemiesSpawned;
+    return p;
+}
+
+void WaveSpawner::TakeUp(const SpawnerProgress& p) {
+    StopAllRoutines();
+    float now = Time::time();
+    for (std::size_t s = 0; s < lastSpawnTime.size() && s < p.sinceRelease.size(); ++s) lastSpawnTime[s] = now - p.sinceRelease[s];
+    for (std::size_t s = 0; s < enemiesSpawned.size() && s < p.released.size(); ++s) enemiesSpawned[s] = p.released[s];
+    if (Button* button = btn_NextWave.Get()) button->gameObject().SetActive(p.nextWaveShown);
+    count = p.count;
+    check_NextWave = p.releasing;
+    nextReleaseAt = -1;
+    countingIn_ = p.countingIn;
+    int seconds = std::max(static_cast<int>(std::ceil(p.holdLeft)), 1);
+    if (p.countingIn) {
+        Show(FinalWave, true);
+        Show(CurrentWave, false);
+        Show(LengthWave, false);
+        HoldReleases(static_cast<float>(seconds));
+        StartRoutine(CountIn(std::min(seconds - 1, kCountIn)));
+        return;
+    }
+    SetText(FinalWave, "FINAL WAVE!");
+    Show(FinalWave, false);
+    Show(CurrentWave, true);
+    Show(LengthWave, true);
+    if (gameManager) gameManager->SetWave(gameManager->Wave());  // the final-wave notice, when it is due
+    if (!p.releasing && p.holdLeft >= 0) {
+        HoldReleases(static_cast<float>(seconds));
+        WaitBetweenWaves(static_cast<float>(seconds));
+    }
+}
+
+const SharedPath* WaveSpawner::LevelPath(int number) const {
+    switch (number) {
+        case 1: return &waypoints;
+        case 2: return &waypoints2;
+        case 3: return &waypoints3;
+        case 4: return &waypoints4;
+        case 5: return &waypoints5;
+        default: return nullptr;
+    }
 }
 
 const SharedPath* WaveSpawner::PathFor(int selector) const {

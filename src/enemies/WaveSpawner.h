@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enemies/SharedPath.h"
+#include "enemies/SpawnerProgress.h"
 #include "level/LevelData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -37,6 +38,14 @@ public:
     bool countingIn() const { return countingIn_; }
     const std::vector<WaveData>& levelWaves() const { return waves; }
 
+    virtual SpawnerProgress Progress() const;
+    // A level taken up again (after Start, with the level state's wave set): the count-in, the
+    // wait between two waves or the release goes on from where `progress` stood, its timers to
+    // the whole second.
+    virtual void TakeUp(const SpawnerProgress& progress);
+    // Path 1 to 5 of the level (the spawner's `waypoints` to `waypoints5`), or null.
+    const SharedPath* LevelPath(int number) const;
+
     // Scene data.
     SharedPath waypoints, waypoints2, waypoints3, waypoints4, waypoints5;
     ObjectRef panel_Victory;
@@ -64,6 +73,8 @@ protected:
     virtual void CountInEnded() = 0;
     // The interval in force for slot `s` of `wave`.
     virtual float SlotInterval(const WaveData& wave, int s) const = 0;
+    // A level taken up again between two waves: releasing resumes after `seconds`.
+    virtual void WaitBetweenWaves(float seconds) = 0;
 
     // Releases what is due from every slot of wave `w`.
     void ReleaseSlots(int w);

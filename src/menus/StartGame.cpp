@@ -1,5 +1,6 @@
 #include "menus/StartGame.h"
 
+#include "menus/ResumeLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "scenekit/SceneUi.h"
@@ -10,6 +11,7 @@ void StartGame::Start() {
     if (GameObject* title = panelStart.Get()) Tweens::MoveAnchored(*title, posIn, duration).SetEase(Ease::OutBack);
     OnClick(*this, btn_Start, "btn_Start", [this] { OnClickStart(); });
     OnClick(*this, btn_More, [] { PlayClickSound(); });  // a title may go without it
+    if (resume) resume->OfferIfPending();
 }
 
 void StartGame::OnClickStart() {

@@ -1,6 +1,6 @@
 #pragma once
 // The title panel: it slides in when the menu starts; the start button slides it out and the
-// level map appears once it has gone.
+// level map appears once it has gone. A level left in play is offered first.
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -9,6 +9,7 @@
 namespace holdout {
 
 class Button;
+class ResumeLevel;
 
 class StartGame final : public Component {
 public:
@@ -23,6 +24,7 @@ public:
     Ref<Button> btn_Start;
     Ref<Button> btn_More;
     Ref<Button> btn_Setting;
+    ResumeLevel* resume = nullptr;  // asks first when a level was left in play
 
 private:
     void OnClickStart();

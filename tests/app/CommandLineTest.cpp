@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sqlite3.h>
@@ -32,6 +33,15 @@ TEST_F(CommandLine, HeadlessRunWritesADump) {
     EXPECT_EQ(dump["scene"], "GameMenu");
     EXPECT_EQ(dump["frame"], 10);
     EXPECT_TRUE(dump["objects"].is_array());
+}
+
+// A start-up benchmark times the game up to this line on a descriptor it hands down.
+TEST_F(CommandLine, ReadyFdIsToldOnceTheFirstFrameIsDone) {
+    ProcessResult r = Holdout("--headless --profile " + Path("p.db") + " --frames 3 --ready-fd 3 3>" + Path("ready.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(Path("ready.txt"));
+    std::string told((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(told, "ready\n");
 }
 
 TEST_F(CommandLine, ScriptClicksReachButtonsThroughThePointerPath) {

@@ -45,6 +45,7 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--seconds", "2", "--fast-forward", "1"}, "--fast-forward is for runs in a window; a headless run never waits"},
         {{"--seconds", "2", "--fast-forward", "2"}, "--fast-forward needs --seconds longer than it"},
         {{"--fast-forward", "-1"}, "--fast-forward takes seconds, got '-1'"},
+        {{"--ready-fd", "-1"}, "--ready-fd takes an open file descriptor number, got '-1'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }

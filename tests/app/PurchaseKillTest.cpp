@@ -8,6 +8,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -66,23 +67,37 @@ struct PurchaseKill : ::testing::Test {
         return argv;
     }
 
-    // Runs the buying script and kills the game after `seconds`, paying meanwhile every order
-    // whose page opened.
-    void BuyAndDie(double seconds, const std::string& sets) {
+    // Runs the buying script and kills the game `seconds` after its first request, paying
+    // meanwhile every order whose page opened. The clock starts at that request, not at the
+    // launch, so that a slow start (a loaded machine, a sanitizer build) kills at the same
+    // moments of the purchases.
+    void BuyAndDie(double seconds) {
         testing::ChildOptions merged;
         merged.mergeStderr = true;
-        ChildProcess game(Game(sets + " --seconds 30 --script " + Path("buy.txt")), merged);
+        ChildProcess game(Game("--seconds 30 --script " + Path("buy.txt")), merged);
         std::set<std::string> paid;
         static const std::regex opened(R"(order_no => (PC\d+))");
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
+        using Clock = std::chrono::steady_clock;
+        auto giveUp = Clock::now() + std::chrono::seconds(30);
+        std::optional<Clock::time_point> until;
+        while (Clock::now() < (until ? *until : giveUp)) {
             std::string out = game.out();
+            if (!until && !out.empty())
+                until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
             for (std::sregex_iterator it(out.begin(), out.end(), opened), end; it != end; ++it)
                 if (paid.insert((*it)[1]).second)
                     sandbox->orders().Settle((*it)[1], paysandbox::QueryOrderState::PaySuccess);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         game.Kill();
+    }
+
+    // The profile every round starts from, saved by a run that ends as it should.
+    void Seed() {
+        testing::ProcessResult run = testing::RunHoldout(
+            "--headless --profile " + Path("p.db") + " --config " + Path("server.json") +
+            " --set FirstOnApp=1 --set TutNum=1 --set Gems=77 --set Money=4321 --set StarLevel_1=3 --frames 1");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 
     json StartAgain() {
@@ -97,12 +112,13 @@ struct PurchaseKill : ::testing::Test {
 
 TEST_F(PurchaseKill, EveryPaidOrderIsCreditedOnceWhereverTheGameDies) {
     std::mt19937 random(2026);
-    std::uniform_real_distribution<double> moment(0.4, 3.0);
+    std::uniform_real_distribution<double> moment(0.0, 2.6);
+    Seed();
     int total = 0;
     for (int round = 0; round < kRounds; ++round) {
-        double at = round == 0 ? 0.5 : moment(random);
-        SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(at) + " s");
-        BuyAndDie(at, round == 0 ? "--set FirstOnApp=1 --set TutNum=1 --set Gems=77 --set Money=4321 --set StarLevel_1=3" : "");
+        double at = moment(random);
+        SCOPED_TRACE("round " + std::to_string(round) + ", killed " + std::to_string(at) + " s after the first request");
+        BuyAndDie(at);
         json after = StartAgain();
 
         std::map<std::string, int> sandboxState;  // app order id -> status

@@ -24,6 +24,7 @@ struct Shot {
     std::string name, scene;
     double seconds = 0;
     std::string sets;
+    std::string prepare;  // "SCENE SECONDS OPTIONS": a headless run on the shot's profile first
     std::vector<std::string> lines;
 };
 
@@ -36,9 +37,9 @@ constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680
 // Each shot plays undrawn up to this many seconds before its end (the two-minute fights too), then
 // in its window: the dump is taken there, with the fonts that draw the screen.
 constexpr double kDrawnSeconds = 0.5;
-// Three windows drawing in software on a shared machine have slow frames: the run goes on a while
-// past the dump, so that the dump is not lost to a late frame.
-constexpr double kAfterDump = 1.5;
+// The run ends with the script, right after its dump; on a loaded machine the window's frames are
+// slow and the script's clock lags the wall clock, so the run's own limit is far off.
+constexpr double kRunLimit = 60;
 
 fs::path Root() { return fs::path(HOLDOUT_TEST_DATA) / ".." / ".." / ".."; }
 
@@ -60,6 +61,8 @@ std::vector<Shot> ReadShots() {
             continue;
         } else if (word == "sets") {
             shots.back().sets = rest;
+        } else if (word == "prepare") {
+            shots.back().prepare = rest;
         } else if (word == "include") {
             std::ifstream included(Root() / rest);
             for (std::string l; std::getline(included, l);)
@@ -81,15 +84,27 @@ std::string OnDisplay(const std::string& commands) {
 
 std::string Tag(const Shot& shot, const Size& size) { return shot.name + "-" + std::to_string(size.width); }
 
+// The shot's preparation on its profile, from the repository's root, and then the next command.
+std::string Prepared(const Shot& shot, const fs::path& profile) {
+    if (shot.prepare.empty()) return "";
+    std::istringstream words(shot.prepare);
+    std::string scene, seconds, options;
+    words >> scene >> seconds;
+    std::getline(words >> std::ws, options);
+    return "(cd " + Root().string() + " && " + HOLDOUT_BINARY + " --headless --profile " + profile.string() + " --scene " + scene +
+           " --seconds " + seconds + " " + options + ") >/dev/null 2>&1 && ";
+}
+
 // The game with the shot's script in a window of `size`, dumping the screen the screenshot shows.
 std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {
     fs::path script = dir / (Tag(shot, size) + ".txt");
     std::ofstream out(script);
     for (const std::string& l : shot.lines) out << l << "\n";
     out << shot.seconds - 0.3 << " dump " << (dir / (Tag(shot, size) + ".json")).string() << "\n";
-    return std::string(HOLDOUT_BINARY) + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
+    out << shot.seconds - 0.3 << " quit\n";
+    return Prepared(shot, dir / (Tag(shot, size) + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
            " " + shot.sets + " --size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " --seconds " +
-           std::to_string(shot.seconds + kAfterDump) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
+           std::to_string(shot.seconds + kRunLimit) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
 }
 
 // The labels of one dump that do not fit, as "shot at 4:3: path 'text'"; an error line without a dump.

@@ -56,6 +56,16 @@ TEST_F(Runner, SpeedChangesTimeScaleAndGameTimeActionsFollowIt) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"click Button"}));
 }
 
+TEST_F(Runner, QuitEndsTheRunWhenDueAndNotBefore) {
+    ScriptRunner& runner = Start("0.1 dump a.json\n0.3 quit\n");
+    RunFor(0.2);
+    EXPECT_FALSE(engine.quitRequested());
+    RunFor(0.2);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_FALSE(runner.failed());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"dump a.json"}));
+}
+
 TEST_F(Runner, UnknownObjectOrFailingVerbEndsTheRunWithItsLine) {
     GameObject& hidden = scene->CreateObject("Hidden");
     hidden.SetActive(false);

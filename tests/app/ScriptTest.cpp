@@ -39,6 +39,7 @@ TEST(Script, BadLinesNameFileAndLine) {
         {"1\n", "s.txt:1: missing verb"},
         {"1 click\n", "s.txt:1: click takes 1 argument, got 0"},
         {"1 drag a\n", "s.txt:1: drag takes 2 arguments, got 1"},
+        {"1 quit now\n", "s.txt:1: quit takes 0 arguments, got 1"},
         {"1 key home\n", "s.txt:1: key takes 'back', got 'home'"},
         {"1 speed fast\n", "s.txt:1: speed takes a time scale, got 'fast'"},
         {"1 type field\n", "s.txt:1: type needs NAME TEXT"},

@@ -13,7 +13,7 @@
 
 #include "payment/CardFormFixture.h"
 #include "platform/sdl/Window.h"
-#include "platform/sdl/WindowOptions.h"
+#include "platform/window/WindowOptions.h"
 #include "platform/sdl/X11Window.h"
 #include "platform/webview/HelperWebViewFactory.h"
 #include "platform/ui/Label.h"  // the form's fields hold labels

@@ -18,7 +18,7 @@ class Transform;
 namespace ui {
 
 // Menu dialogs are drawn in this order, above the menu's screens and below the gate.
-enum class DialogOrder { Settings = 20, Info = 20, Reset = 30, Warning = 40, Rating = 45, Exit = 50 };
+enum class DialogOrder { Settings = 20, Info = 20, Reset = 30, Resume = 35, Warning = 40, Rating = 45, Exit = 50 };
 
 // A hidden root canvas named `name`, shaded.
 GameObject& DialogCanvas(Scene& scene, const std::string& name, DialogOrder order);

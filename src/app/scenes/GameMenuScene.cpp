@@ -79,6 +79,7 @@ void BuildGameMenuScene(Scene& scene) {
     map.panel_PickGun = &loadout.gameObject();
     BuildCoinStorePanel(scene);
     BuildMenuDialogs(scene);
+    title.resume = &BuildResumeDialog(scene);
     BuildAchievementsPanel(scene);
     BuildLeaderboardScreen(scene);
     LinkPanels(scene, map, loadout, parts.btn_Infor);

@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "resume/LevelSaver.h"
 #include "towers/TapLayers.h"
 #include "towers/TowerLayer.h"
 
@@ -120,6 +121,7 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
     CreateLevelLightning(scene, hud.canvas->transform());
     WireMenuOpeners(scene, hud, panels);
     CreateGateCanvas(scene);
+    scene.CreateObject("LevelSave").AddComponent<LevelSaver>();  // last: it starts after every other part
 }
 
 }  // namespace holdout

@@ -5,9 +5,12 @@
 #include "app/scenes/SettingsPanel.h"
 #include "level/EscapeEvent.h"
 #include "menus/Quitgame.h"
+#include "menus/ResumeLevel.h"
 #include "menus/Warning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
+#include "resume/LevelResume.h"
 
 namespace holdout {
 namespace {
@@ -37,6 +40,16 @@ void BuildMenuWarning(Scene& scene) {
 }
 
 }  // namespace
+
+ResumeLevel& BuildResumeDialog(Scene& scene) {
+    GameObject& layer = ui::DialogCanvas(scene, "Panel_Resume", ui::DialogOrder::Resume);
+    ResumeLevel& dialog = layer.AddComponent<ResumeLevel>();
+    ui::FillConfirmDialog(dialog, layer,
+                          {"Panel_DialogResume", "WELCOME BACK", "text_ResumeQuestion", "", "btn_ResumeLevel", "RESUME", "btn_DropLevel", "NO"});
+    dialog.text_Question = dialog.box.Get()->transform().Find("text_ResumeQuestion")->gameObject().GetComponent<Label>();
+    dialog.offer = &LevelResume::Instance();
+    return dialog;
+}
 
 void BuildMenuDialogs(Scene& scene) {
     BuildMenuSettings(scene);

@@ -6,8 +6,11 @@
 
 namespace holdout {
 
+class ResumeLevel;
 class Scene;
 
 void BuildMenuDialogs(Scene& scene);
+// "Panel_Resume": the title's offer to take up a level left in play.
+ResumeLevel& BuildResumeDialog(Scene& scene);
 
 }  // namespace holdout

@@ -20,9 +20,9 @@ SDL_Color Colour(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path rasterFolder)
     : renderer_(renderer),
-      sprites_(std::make_unique<SpriteCache>(renderer)),
+      sprites_(std::make_unique<SpriteCache>(renderer, std::move(rasterFolder))),
       fonts_(std::make_unique<FontLibrary>()),
       texts_(std::make_unique<TextCache>(renderer)) {}
 

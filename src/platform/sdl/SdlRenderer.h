@@ -5,6 +5,7 @@
 // the screen: then nothing is drawn, so a still screen costs no drawing. A frame after
 // Invalidate (input, a window change, a new scene) or with a screenshot queued is always drawn.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ namespace holdout {
 
 class SdlRenderer final : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);  // not owned: the window's
+    // `renderer` is the window's, not owned; sprite rasters are kept in `rasterFolder` (SpriteCache).
+    explicit SdlRenderer(SDL_Renderer* renderer, std::filesystem::path rasterFolder = {});
 
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;

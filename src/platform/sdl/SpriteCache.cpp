@@ -4,9 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <iterator>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/RasterFile.h"
+#include "platform/sdl/RasterWriter.h"
 
 namespace holdout {
 namespace {
@@ -24,7 +30,39 @@ bool SafeName(std::string_view name) {
            name.find('\\') == std::string_view::npos;
 }
 
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::uint8_t* Row(const SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch);
+}
+
+// A surface of its own over a copy of the raster (RGBA, tightly packed).
+SDL_Surface* SurfaceOf(const Raster& raster) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(raster.width) * 4;
+    for (int y = 0; y < raster.height; ++y) std::memcpy(Row(*surface, y), raster.pixels.data() + static_cast<std::size_t>(y) * row, row);
+    return surface;
+}
+
+Raster RasterOf(const SDL_Surface& surface) {
+    Raster raster{surface.w, surface.h, {}};
+    const std::size_t row = static_cast<std::size_t>(surface.w) * 4;
+    raster.pixels.resize(row * static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) std::memcpy(raster.pixels.data() + static_cast<std::size_t>(y) * row, Row(surface, y), row);
+    return raster;
+}
+
 }  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path rasterFolder)
+    : renderer_(renderer), rasterFolder_(std::move(rasterFolder)) {}
 
 SpriteCache::~SpriteCache() { Clear(); }
 
@@ -54,9 +92,12 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height) {
         return nullptr;
     }
     std::string path = AssetPath("sprites/" + name + ".svg");
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
-    if (file) SDL_RWclose(file);
+    std::optional<std::vector<std::uint8_t>> svg = ReadFile(path);
+    if (!svg) {
+        Log::Error("sprite '" + name + "' not loaded: cannot read " + path);
+        return nullptr;
+    }
+    SDL_Surface* surface = RasterFor(name, *svg, width, height);
     if (!surface) {
         Log::Error("sprite '" + name + "' not loaded from " + path + ": " + SDL_GetError());
         return nullptr;
@@ -65,6 +106,39 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height) {
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+
+SDL_Surface* SpriteCache::RasterFor(const std::string& name, const std::vector<std::uint8_t>& svg, int width, int height) {
+    if (rasterFolder_.empty()) return Rasterise(svg, width, height);
+    RasterKey key{Fingerprint(svg), width, height};
+    std::filesystem::path file = rasterFolder_ / (name + "@" + std::to_string(width) + "x" + std::to_string(height) + ".raster");
+    if (std::optional<Raster> kept = ReadRaster(file, key)) return SurfaceOf(*kept);
+    SDL_Surface* surface = Rasterise(svg, width, height);
+    if (surface) Keep(std::move(file), key, *surface);
+    return surface;
+}
+
+// Written beside the frames; a failure is told once, at a later sprite.
+void SpriteCache::Keep(std::filesystem::path file, const RasterKey& key, const SDL_Surface& surface) {
+    if (!writer_) writer_ = std::make_unique<RasterWriter>();
+    writer_->Write(std::move(file), key, RasterOf(surface));
+    std::string error = writer_->TakeError();
+    if (!error.empty() && !keepFailureTold_) {
+        Log::Warning("sprite rasters are not kept (" + error + "); sprites are rasterised again at each start");
+        keepFailureTold_ = true;
+    }
+}
+
+// RGBA whatever the loader hands out, so that a kept raster reads back the same bytes.
+SDL_Surface* SpriteCache::Rasterise(const std::vector<std::uint8_t>& svg, int width, int height) {
+    SDL_RWops* memory = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* loaded = memory ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr;
+    if (memory) SDL_RWclose(memory);
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
 }
 
 }  // namespace holdout

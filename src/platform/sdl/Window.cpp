@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <thread>
 
 #include "platform/audio/AudioSystem.h"
@@ -22,6 +25,7 @@
 #include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/X11Window.h"
 #include "platform/ui/FrontEnd.h"
 
 namespace holdout {
@@ -69,11 +73,22 @@ void SleepUntil(double when) {
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
-// The mixer when there is a sound device, else silence: a missing device must not stop the game.
-std::unique_ptr<AudioBackend> OpenAudio() {
+struct OpenedAudio {
+    std::unique_ptr<AudioBackend> mixer;  // null: no sound device
     std::string error;
-    if (auto mixer = MixerAudioBackend::Open(error)) return mixer;
-    Log::Warning(error + "; the game runs without sound");
+};
+
+// Runs on a thread of its own while the window opens.
+OpenedAudio OpenAudio() {
+    OpenedAudio opened;
+    opened.mixer = MixerAudioBackend::Open(opened.error);
+    return opened;
+}
+
+// The mixer when there is a sound device, else silence: a missing device must not stop the game.
+std::unique_ptr<AudioBackend> UseAudio(OpenedAudio opened) {
+    if (opened.mixer) return std::move(opened.mixer);
+    Log::Warning(opened.error + "; the game runs without sound");
     return std::make_unique<NullAudioBackend>();
 }
 
@@ -87,6 +102,8 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
     return window;
 }
 
+// What takes long at start and does not need the display is done beside the window's opening:
+// the sound device (unless the engine has its audio system already) and the font configuration.
 bool Window::Create(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -94,6 +111,18 @@ bool Window::Create(std::string& error) {
         error = std::string("cannot start the display: ") + SDL_GetError();
         return false;
     }
+    std::future<OpenedAudio> audio;
+    if (!engine_.GetSystem<AudioSystem>()) audio = std::async(std::launch::async, OpenAudio);
+    std::future<void> fonts = std::async(std::launch::async, [] { FcInit(); });
+    bool opened = OpenWindow(error);
+    fonts.wait();
+    if (!opened) return false;  // an opened sound device closes as its future goes
+    StartFrontEnd();
+    if (audio.valid()) engine_.AddSystem<AudioSystem>(UseAudio(audio.get()));
+    return true;
+}
+
+bool Window::OpenWindow(std::string& error) {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE);
     renderer_ = window_ ? CreateRenderer(window_, options_) : nullptr;
@@ -101,21 +130,23 @@ bool Window::Create(std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
+    return true;
+}
+
+void Window::StartFrontEnd() {
     SDL_StopTextInput();  // on until a field takes the focus
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Screen::SetSize(w, h);
-    auto drawing = std::make_unique<SdlRenderer>(renderer_);
+    auto drawing = std::make_unique<SdlRenderer>(renderer_, options_.rasterFolder);
     drawing_ = drawing.get();
     AddFrontEndSystems(engine_, std::move(drawing));
-    if (!engine_.GetSystem<AudioSystem>()) engine_.AddSystem<AudioSystem>(OpenAudio());
     input_ = std::make_unique<SdlInput>(*engine_.GetSystem<EventSystem>());
     sceneLoadedHandler_ = engine_.scenes().sceneLoaded.Add([this](Scene&) { drawing_->Invalidate(); });
     if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) {
         desktop->SetShake([this] { Shake(); });
         desktop->SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     }
-    return true;
 }
 
 Window::~Window() {
@@ -135,6 +166,10 @@ Window::~Window() {
 void Window::Screenshot(const std::string& path) { drawing_->QueueScreenshot(path); }
 
 bool Window::lastFrameShown() const { return drawing_->lastFrameShown(); }
+
+std::string Window::CaptureWithChildren(const std::string& pngPath) { return CaptureWindowWithChildren(window_, pngPath); }
+
+std::uint64_t Window::NativeId() const { return X11WindowId(window_); }
 
 void Window::PumpEvents() {
     SDL_Event e;

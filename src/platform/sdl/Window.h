@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/WindowOptions.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/WindowOptions.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,19 +24,19 @@ class SdlRenderer;
 struct FrameWait;
 class SdlInput;
 
-class Window {
+class Window final : public GameWindow {
 public:
     // Opens the window and adds the front-end systems to `engine`, and the sound (SDL2_mixer, or
     // silence without a device) when it has no audio system yet; null and `error` set on failure.
     static std::unique_ptr<Window> Open(Engine& engine, const WindowOptions& options, std::string& error);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    ~Window();
+    ~Window() override;
 
-    // Runs frames until the end; 0 when it ended normally, 1 when the screenshot failed.
-    int Run();
-    // Saves the end of the current frame as PNG; errors reach the log.
-    void Screenshot(const std::string& path);
+    int Run() override;
+    void Screenshot(const std::string& path) override;
+    std::string CaptureWithChildren(const std::string& pngPath) override;
+    std::uint64_t NativeId() const override;
     // One frame, for tests and benchmarks: input, step, draw.
     void Frame(double realSeconds);
     bool closed() const { return closed_; }
@@ -48,6 +49,8 @@ public:
 private:
     Window(Engine& engine, const WindowOptions& options);
     bool Create(std::string& error);
+    bool OpenWindow(std::string& error);
+    void StartFrontEnd();
     void PumpEvents();
     void ReportFocus(const SDL_Event& e);
     void WaitWhileHidden();

@@ -1,5 +1,6 @@
 #include "platform/services/LibnotifyPresenter.h"
 
+#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <cstdlib>
@@ -22,14 +23,49 @@ void Dropped(const std::string& title, const std::string& why) {
     Log::Info("notification '" + title + "' not shown: " + why);
 }
 
+template <class Fn>
+bool Find(void* handle, const char* name, Fn*& fn) {
+    fn = reinterpret_cast<Fn*>(dlsym(handle, name));
+    return fn != nullptr;
+}
+
 }  // namespace
 
+// The calls the presenter makes, found in libnotify and the GLib it brings.
+struct LibnotifyPresenter::Library {
+    decltype(notify_init)* init = nullptr;
+    decltype(notify_uninit)* uninit = nullptr;
+    decltype(notify_notification_new)* newNotification = nullptr;
+    decltype(notify_notification_show)* show = nullptr;
+    decltype(g_error_free)* freeError = nullptr;
+    decltype(g_object_unref)* unref = nullptr;
+
+    // Null when the library is missing or lacks a call, with the reason in the log.
+    static const Library* Load() {
+        static const Library* loaded = [] {
+            static Library library;
+            void* handle = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+            bool found = handle && Find(handle, "notify_init", library.init) && Find(handle, "notify_uninit", library.uninit) &&
+                         Find(handle, "notify_notification_new", library.newNotification) &&
+                         Find(handle, "notify_notification_show", library.show) &&
+                         Find(handle, "g_error_free", library.freeError) && Find(handle, "g_object_unref", library.unref);
+            if (!found) {
+                const char* why = dlerror();
+                Log::Warning(std::string("libnotify not loaded: ") + (why ? why : "unknown error"));
+            }
+            return found ? &library : nullptr;
+        }();
+        return loaded;
+    }
+};
+
 LibnotifyPresenter::~LibnotifyPresenter() {
-    if (started_) notify_uninit();
+    if (started_) library_->uninit();
 }
 
 bool LibnotifyPresenter::Started() {
-    if (!started_) started_ = notify_init(appName_.c_str());
+    if (!library_) library_ = Library::Load();
+    if (!started_ && library_) started_ = library_->init(appName_.c_str());
     return started_;
 }
 
@@ -42,12 +78,12 @@ bool LibnotifyPresenter::Present(const std::string& title, const std::string& bo
         Dropped(title, "the notification library could not start");
         return false;
     }
-    NotifyNotification* notification = notify_notification_new(title.c_str(), body.c_str(), nullptr);
+    NotifyNotification* notification = library_->newNotification(title.c_str(), body.c_str(), nullptr);
     GError* error = nullptr;
-    bool shown = notify_notification_show(notification, &error);
+    bool shown = library_->show(notification, &error);
     if (!shown) Dropped(title, "no notification service answered (" + std::string(error ? error->message : "no reason given") + ")");
-    if (error) g_error_free(error);
-    g_object_unref(notification);
+    if (error) library_->freeError(error);
+    library_->unref(notification);
     return shown;
 }
 

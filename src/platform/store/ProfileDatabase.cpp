@@ -82,7 +82,8 @@ ProfileDatabase::ProfileDatabase(std::filesystem::path file)
     : file_(std::move(file)),
       journal_(db_, DisplayName(file_)),
       leaderboards_(db_, DisplayName(file_)),
-      notifications_(db_, DisplayName(file_)) {}
+      notifications_(db_, DisplayName(file_)),
+      levelSave_(db_, DisplayName(file_)) {}
 
 // What was handed over reaches the disk before the profile (and often the process) ends.
 ProfileDatabase::~ProfileDatabase() {

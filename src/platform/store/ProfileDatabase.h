@@ -10,7 +10,7 @@
 // when the file is opened and left out, so its key reads as the default.
 // The profile's purchase journal lives in the same file; its outcome marks are saved by a flush
 // in the same transaction as the values. The leaderboard reports and the scheduled notifications
-// live there too, each committed as it is made.
+// live there too, each committed as it is made, and so does the save of a level in play.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/store/LeaderboardRecords.h"
+#include "platform/store/LevelSaveSlot.h"
 #include "platform/store/NotificationSchedule.h"
 #include "platform/store/ProfileValue.h"
 #include "platform/store/PurchaseJournal.h"
@@ -77,6 +78,8 @@ public:
     const LeaderboardRecords& leaderboards() const { return leaderboards_; }
     NotificationSchedule& notifications() { return notifications_; }
     const NotificationSchedule& notifications() const { return notifications_; }
+    LevelSaveSlot& levelSave() { return levelSave_; }
+    const LevelSaveSlot& levelSave() const { return levelSave_; }
     // The file behind the profile; empty for an in-memory one.
     const std::filesystem::path& file() const { return file_; }
 
@@ -103,6 +106,7 @@ private:
     PurchaseJournal journal_;  // declared after db_: its statements are finalized before it closes
     LeaderboardRecords leaderboards_;
     NotificationSchedule notifications_;
+    LevelSaveSlot levelSave_;
     Entries values_;
     std::set<std::string, std::less<>> dirty_;  // keys written or deleted since the last Flush
     bool cleared_ = false;                      // ClearAll since the last Flush

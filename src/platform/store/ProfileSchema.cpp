@@ -51,10 +51,23 @@ constexpr const char* kCreateNotifications =
     " repeat_seconds INTEGER NOT NULL CHECK (typeof(repeat_seconds) = 'integer' AND repeat_seconds >= 0)"
     ") WITHOUT ROWID";
 
+// The level in play that the next start offers to take up again: one row at most. The CHECKs keep a
+// damaged or hand-edited row from being offered as a level that does not exist.
+constexpr const char* kCreateLevelSave =
+    "CREATE TABLE level_save ("
+    " slot INTEGER PRIMARY KEY CHECK (slot = 1),"
+    " game_version TEXT NOT NULL CHECK (typeof(game_version) = 'text'),"
+    " level INTEGER NOT NULL CHECK (typeof(level) = 'integer' AND level BETWEEN 1 AND 20),"
+    " wave INTEGER NOT NULL CHECK (typeof(wave) = 'integer' AND wave >= 1),"
+    " waves INTEGER NOT NULL CHECK (typeof(waves) = 'integer' AND waves >= 1),"
+    " state TEXT NOT NULL CHECK (typeof(state) = 'text')"
+    ")";
+
 // What takes a profile of format N to N + 1, for each N below the current one.
 constexpr const char* kUpgrades[][2] = {
     {kCreateJournal, nullptr},                     // 1 → 2
     {kCreateLeaderboards, kCreateNotifications},  // 2 → 3
+    {kCreateLevelSave, nullptr},                   // 3 → 4
 };
 static_assert(std::size(kUpgrades) == ProfileSchema::kVersion - 1);
 
@@ -94,6 +107,8 @@ ProfileCheck CheckStamp(SqliteDb& db, long long applicationId, long long tables)
     if (version >= 3 &&
         !HasTable(db, "local_notifications", kCreateNotifications))
         return {ProfileVerdict::Corrupt, "the notification table is missing or altered"};
+    if (version >= 4 && !HasTable(db, "level_save", kCreateLevelSave))
+        return {ProfileVerdict::Corrupt, "the level save table is missing or altered"};
     return {ProfileVerdict::Profile, "", static_cast<int>(version)};
 }
 

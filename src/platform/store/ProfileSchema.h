@@ -1,7 +1,7 @@
 #pragma once
 // What a profile file looks like inside: one table of key → value, the value's SQLite type being
 // the key's type (integer, real or text), the purchase journal's table of orders, the leaderboard
-// reports and the scheduled local notifications beside it, and
+// reports, the scheduled local notifications and the level save beside it, and
 // the file stamped with our application id and format version so that another program's database
 // is never taken for a profile. A profile of an earlier format is brought up to date in place.
 
@@ -29,8 +29,8 @@ class ProfileSchema {
 public:
     static constexpr int kApplicationId = 0x484F4C44;  // "HOLD"
     // 1: the key → value table alone. 2: with the purchase journal. 3: with the leaderboard
-    // reports and the local notifications.
-    static constexpr int kVersion = 3;
+    // reports and the local notifications. 4: with the level save.
+    static constexpr int kVersion = 4;
 
     // Looks at an opened database without changing it.
     static ProfileCheck Inspect(SqliteDb& db);

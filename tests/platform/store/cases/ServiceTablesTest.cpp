@@ -81,7 +81,8 @@ TEST_F(ServiceTables, ASecondFormatProfileGainsBothTablesAndKeepsItsOrders) {
     {  // back to the second format: without the two tables
         SqliteDb db;
         ASSERT_EQ(db.Open(file.string(), SQLITE_OPEN_READWRITE), SQLITE_OK);
-        ASSERT_EQ(db.Exec("DROP TABLE leaderboard_reports; DROP TABLE local_notifications; PRAGMA user_version = 2;"),
+        ASSERT_EQ(db.Exec("DROP TABLE leaderboard_reports; DROP TABLE local_notifications; DROP TABLE level_save;"
+                          " PRAGMA user_version = 2;"),
                   SQLITE_OK)
             << db.error();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // How the desktop window runs: its size, how long, and what it leaves behind.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ struct WindowOptions {
     std::optional<double> seconds;  // real seconds to run, then quit
     std::optional<long long> frames;
     std::optional<std::string> screenshotPath;  // saved from the last frame before quitting
+    std::filesystem::path rasterFolder;  // sprite rasters kept between runs; empty: none kept
 };
 
 }  // namespace holdout
