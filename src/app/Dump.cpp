@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/LevelDump.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -69,6 +70,7 @@ nlohmann::ordered_json DescribeObject(const GameObject& o, Renderer* metrics) {
     if (const Selectable* control = o.GetComponent<Selectable>()) j["interactable"] = control->interactable();
     if (const EventSystem* events = EventSystem::Current(); events && o.activeInHierarchy() && TakesTaps(o))
         if (std::optional<Vec2> span = TapSpan(*events, o)) j["tap"] = {span->x, span->y};  // pixels a finger can land on
+    if (auto tower = DescribeTower(o)) j["tower"] = std::move(*tower);
     return j;
 }
 
@@ -152,6 +154,7 @@ nlohmann::ordered_json MakeDump() {
     RenderSystem* render = engine.GetSystem<RenderSystem>();
     for (Scene* scene : engine.scenes().LoadedScenes()) AddObjects(*scene, objects, render ? &render->renderer() : nullptr);
     dump["objects"] = std::move(objects);
+    if (auto results = DescribeLevelResults()) dump["results"] = std::move(*results);
     if (std::optional<LevelSnapshot> level = CaptureLevel()) dump["level"] = DescribeLevel(*level);
     if (ProfileStore::HasCurrent()) {
         dump["profile"] = ProfileToJson(ProfileStore::Current());

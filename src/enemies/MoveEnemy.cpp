@@ -112,7 +112,11 @@ void MoveEnemy::ReachGoal() {
     if (own && own->clip() && sounds && sounds->efxSource && ProfileStore::ReadInt("Sound") == 1)
         sounds->efxSource->PlayOneShot(own->clip());
     Pool::Current().Release(gameObject());
-    if (gameManager) gameManager->SetHealth(gameManager->Health() - (InstanceKind(gameObject()) == "Splitter" ? 3 : 1));
+    if (gameManager) {
+        // Listed before the health falls: a defeat this arrival causes opens its recap with it.
+        gameManager->results.AddLeak(gameManager->Wave(), LevelResults::TemplateOf(gameObject().name()));
+        gameManager->SetHealth(gameManager->Health() - (InstanceKind(gameObject()) == "Splitter" ? 3 : 1));
+    }
     if (ProfileStore::ReadInt("Vibrate") == 1) Device::Current().Vibrate();
 }
 

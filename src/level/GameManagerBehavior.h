@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "level/AchievementBadge.h"
+#include "level/LevelResults.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -71,6 +72,8 @@ public:
 
     // State read by the other level parts.
     bool gameOver = false;
+    // What the towers did and what got through, for the result screens.
+    LevelResults results;
 
 private:
     void StartMusic();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/SpawnerProgress.h"
+#include "towers/TargetPriority.h"
 
 namespace holdout {
 
@@ -14,6 +15,7 @@ struct SavedTower {
     int slot = 0;
     std::string kind;  // the tower's template
     int level = 0;     // index of its level record
+    TargetPriority priority = TargetPriority::Nearest;
 };
 
 struct SavedEnemy {

@@ -18,6 +18,7 @@
 #include "towers/BulletBehavior.h"
 #include "towers/BulletParabol.h"
 #include "towers/Control.h"
+#include "towers/ShootEnemies.h"
 #include "towers/TowerData.h"
 #include "towers/ZeusWeapon.h"
 
@@ -43,8 +44,11 @@ void CaptureTowers(LevelSnapshot& s) {
     Control* control = Control::instance();
     if (!control) return;
     for (int slot = 0; slot < static_cast<int>(control->tower_gun.size()); ++slot)
-        if (TowerData* data = control->TowerOn(slot); data && IsSnapshotWord(TemplateOf(data->gameObject())))
-            s.towers.push_back({slot, std::string(TemplateOf(data->gameObject())), data->currentLevelIndex});
+        if (TowerData* data = control->TowerOn(slot); data && IsSnapshotWord(TemplateOf(data->gameObject()))) {
+            const ShootEnemies* gun = data->gameObject().GetComponent<ShootEnemies>();
+            s.towers.push_back({slot, std::string(TemplateOf(data->gameObject())), data->currentLevelIndex,
+                                gun ? gun->priority : TargetPriority::Nearest});
+        }
 }
 
 // Enemies on their way out (health gone, their kill already paid) are not saved.

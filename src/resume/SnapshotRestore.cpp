@@ -14,6 +14,7 @@
 #include "towers/BulletParabol.h"
 #include "towers/Control.h"
 #include "towers/Projectile.h"
+#include "towers/ShootEnemies.h"
 #include "towers/TowerData.h"
 #include "towers/ZeusWeapon.h"
 
@@ -115,6 +116,7 @@ void PlaceTowers(const Built& built, Control& control) {
     for (const auto& [saved, data] : built.towers) {
         control.tower_gun[static_cast<std::size_t>(saved->slot)] = &data->gameObject();
         data->SetCurrentLevel(saved->level);
+        if (ShootEnemies* gun = data->gameObject().GetComponent<ShootEnemies>()) gun->priority = saved->priority;
     }
 }
 

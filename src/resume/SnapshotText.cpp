@@ -160,8 +160,16 @@ private:
     bool Tower(Fields& f, std::string& error) {
         if (!Room(s_.towers.size(), kMaxTowers, "towers", error)) return false;
         SavedTower t;
-        if (!f.Int(t.slot, 0, kMaxTowers, "slot") || !f.Word(t.kind, "kind") || !f.Int(t.level, 0, 100, "tower level") || !f.Done())
+        std::string priority;
+        if (!f.Int(t.slot, 0, kMaxTowers, "slot") || !f.Word(t.kind, "kind") || !f.Int(t.level, 0, 100, "tower level") ||
+            !f.Word(priority, "target priority") || !f.Done())
             return false;
+        std::optional<TargetPriority> parsed = ParseTargetPriority(priority);
+        if (!parsed) {
+            error = "target priority: '" + Shown(priority) + "' is none of nearest, first, last, strongest";
+            return false;
+        }
+        t.priority = *parsed;
         s_.towers.push_back(std::move(t));
         return true;
     }
@@ -223,7 +231,7 @@ std::string WriteSnapshot(const LevelSnapshot& s) {
     w.Word("spawner").Int(p.count).Int(p.releasing).Int(p.countingIn).Real(p.holdLeft).Int(p.nextWaveShown).Real(p.timeUp).End();
     for (std::size_t i = 0; i < p.released.size() && i < p.sinceRelease.size(); ++i)
         w.Word("slot").Real(p.sinceRelease[i]).Int(p.released[i]).End();
-    for (const SavedTower& t : s.towers) w.Word("tower").Int(t.slot).Word(t.kind).Int(t.level).End();
+    for (const SavedTower& t : s.towers) w.Word("tower").Int(t.slot).Word(t.kind).Int(t.level).Word(TargetPriorityName(t.priority)).End();
     for (const SavedEnemy& e : s.enemies)
         w.Word("enemy").Word(e.kind).Int(e.path).Int(e.waypoint).Real(e.x).Real(e.y).Real(e.z).Real(e.health)
             .Real(e.maxHealth).Real(e.speed).Real(e.speedDefault).Int(e.beginMove).Real(e.healthShownFor).End();

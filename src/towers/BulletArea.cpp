@@ -26,7 +26,7 @@ void BulletArea::Update() {
     if (at != targetPosition) return;
     if (StillExists(target)) {
         damage = TableDamage(gameObject().name(), damage);
-        HitAll(enemiesInRange, damage, KillSteps::Bullet());
+        HitAll(enemiesInRange, damage, KillSteps::Bullet(), shooter);
     }
     Recycle();
 }

@@ -40,7 +40,7 @@ void BulletBehavior::Arrive() {
     Vec2 effectAt = enemy ? enemy->transform().position() : targetPosition;
     if (enemy) {
         damage = TableDamage(gameObject().name(), damage);
-        HitEnemy(*enemy, static_cast<float>(damage), 0.8f, KillSteps::Bullet());
+        CreditedHit(shooter, *enemy, static_cast<float>(damage), 0.8f, KillSteps::Bullet());
     }
     ++hit;
     SpawnEffect(Effect_BulletDestroy, effectAt);

@@ -27,7 +27,7 @@ void BulletElectric::Start() {
 void BulletElectric::Update() {
     Vec2 scale = transform().localScale();
     transform().SetLocalScale({originalScale * distance / (maxSide * 3), scale.y});
-    if (StillExists(target)) HitEnemy(*target.Get(), static_cast<float>(damage), std::nullopt, KillSteps::Beam());
+    if (StillExists(target)) CreditedHit(shooter, *target.Get(), static_cast<float>(damage), std::nullopt, KillSteps::Beam());
     Recycle();
 }
 

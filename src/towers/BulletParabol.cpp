@@ -53,7 +53,7 @@ void BulletParabol::Update() {
 void BulletParabol::Blast() {
     isEnemiesDie = false;
     if (!StillExists(target)) return;
-    if (HitAll(enemiesInRange, damage, KillSteps::Shell()) > 0) isEnemiesDie = true;
+    if (HitAll(enemiesInRange, damage, KillSteps::Shell(), shooter) > 0) isEnemiesDie = true;
 }
 
 // The list is kept from the spawn frame on (see BulletArea); a released shell empties it.

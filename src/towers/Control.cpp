@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "scenekit/SceneUi.h"
 #include "scenekit/SoundManager.h"
+#include "towers/DamageCredit.h"
 #include "towers/PanelTexts.h"
 #include "towers/PlaceTower.h"
 #include "towers/ScreenPlacement.h"
@@ -106,6 +107,7 @@ void Control::Build() {
     if (SoundManager* s = Sounds()) s->BuildGunSound();
     tower_gun[static_cast<std::size_t>(index)] = built;
     gameManager->SetMONEY(gameManager->MONEY() - data->CurrentLevel().cost);
+    CreditSpending(*data, data->CurrentLevel().cost);
     ShowUpgradePrice(*data);
 }
 
@@ -115,6 +117,7 @@ void Control::Upgrade(TowerData& data) {
     if (ShootEnemies* gun = data.gameObject().GetComponent<ShootEnemies>()) gun->Rotation_gun(-1);
     data.increaseLevel();
     gameManager->SetMONEY(gameManager->MONEY() - data.CurrentLevel().cost);
+    CreditSpending(data, data.CurrentLevel().cost);
     ShowUpgradePrice(data);
     if (data.AtLastLevel()) SetShown(btn_DoneUp.Get(), false);
     ClosePanel(posOut);

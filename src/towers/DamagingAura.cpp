@@ -3,6 +3,7 @@
 #include "enemies/KillSequence.h"
 #include "level/GameManagerBehavior.h"
 #include "platform/templates/FieldReader.h"
+#include "towers/DamageCredit.h"
 #include "towers/TowerData.h"
 #include "towers/TowerTypes.h"
 
@@ -21,7 +22,8 @@ void DamagingAura::Start() {
 }
 
 bool DamagingAura::Shoot(GameObject& enemy) {
-    return HitEnemy(enemy, damageAttack, kShowHealthSeconds, KillSteps::Aura());
+    DamageSource source = towerData ? DamageSource::Of(*towerData) : DamageSource{};
+    return CreditedHit(source, enemy, damageAttack, kShowHealthSeconds, KillSteps::Aura());
 }
 
 void DamagingAura::Tick() {

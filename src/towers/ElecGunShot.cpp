@@ -55,7 +55,7 @@ void ElecGunShot::Shoot(GameObject& enemy) {
         Pool::Current().Release(*shot);
         return;
     }
-    beam->Aim(enemy, from, at);
+    beam->Aim(enemy, from, at, DamageSource::Of(*towerData));
     if (auto* sound = gameObject().GetComponent<AudioSource>()) sound->Play();
 }
 

@@ -8,8 +8,9 @@
 
 namespace holdout {
 
-void Projectile::Aim(GameObject& enemy, Vec2 start, Vec2 snapshot) {
+void Projectile::Aim(GameObject& enemy, Vec2 start, Vec2 snapshot, DamageSource source) {
     target.Reset(&enemy);
+    shooter = std::move(source);
     startPosition = start;
     targetPosition = snapshot;
 }

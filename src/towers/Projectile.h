@@ -11,6 +11,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vec2.h"
 #include "platform/templates/RestartOnReuse.h"
+#include "towers/DamageCredit.h"
 
 namespace holdout {
 
@@ -18,8 +19,8 @@ class FieldReader;
 
 class Projectile : public Component, public RestartOnReuse {
 public:
-    // The tower's hand-over.
-    void Aim(GameObject& enemy, Vec2 start, Vec2 snapshot);
+    // The tower's hand-over; `source` is who the hits count for.
+    void Aim(GameObject& enemy, Vec2 start, Vec2 snapshot, DamageSource source = {});
 
     // Spawns a projectile template from the pool at `from`, turned to face `to` when `turned`.
     static GameObject* SpawnShot(std::string_view templateName, Vec2 from, Vec2 to, bool turned);
@@ -31,6 +32,7 @@ public:
     ObjectRef target;
     Vec2 startPosition;
     Vec2 targetPosition;
+    DamageSource shooter;
 
     // "speed" and "damage", shared by every projectile kind's template reader.
     static void ReadCommon(Projectile& p, FieldReader& f);

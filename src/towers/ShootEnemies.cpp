@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "enemies/HealthBar.h"
+#include "enemies/MoveEnemy.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -47,6 +49,18 @@ bool ShootsWithInterval(int type) {
     return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
 }
 
+// How an enemy ranks under a priority other than Nearest: the lowest value wins.
+float Rank(const GameObject& enemy, TargetPriority priority) {
+    constexpr float kUnranked = std::numeric_limits<float>::max();
+    if (priority == TargetPriority::Strongest) {
+        const HealthBar* health = HealthBar::Of(enemy);
+        return health ? -health->currentHealth : kUnranked;
+    }
+    const MoveEnemy* walker = enemy.GetComponent<MoveEnemy>();
+    if (!walker) return kUnranked;
+    return priority == TargetPriority::First ? walker->distanceToGoal() : -walker->distanceToGoal();
+}
+
 }  // namespace
 
 void ShootEnemies::Awake() {
@@ -62,7 +76,10 @@ void ShootEnemies::Awake() {
     }
 }
 
-void ShootEnemies::OnEnable() { shownLevel_ = -1; }
+void ShootEnemies::OnEnable() {
+    shownLevel_ = -1;
+    priority = TargetPriority::Nearest;
+}
 
 void ShootEnemies::Start() {
     StartTargeting();
@@ -74,7 +91,8 @@ void ShootEnemies::Start() {
 
 void ShootEnemies::Update() {
     ShowLevelChange();
-    if (!StillExists(target)) ChooseTarget();
+    if (priority != TargetPriority::Nearest) ChooseByPriority();
+    else if (!StillExists(target)) ChooseTarget();
     GameObject* enemy = target.Get();
     if (!enemy) return;
     if (ShotDue()) Shoot(*enemy);
@@ -89,6 +107,19 @@ void ShootEnemies::ChooseTarget() {
         float d = Vec2::Distance(enemy.transform().position(), tower);
         if (d < best) {
             best = d;
+            target.Reset(&enemy);
+        }
+    });
+}
+
+// Anew every frame: the best ranked enemy in range, the first entered among equals.
+void ShootEnemies::ChooseByPriority() {
+    target.Reset();
+    float best = 0;
+    enemiesInRange.ForEachInPlay([&](GameObject& enemy) {
+        float rank = Rank(enemy, priority);
+        if (!target || rank < best) {
+            best = rank;
             target.Reset(&enemy);
         }
     });
@@ -150,7 +181,7 @@ void ShootEnemies::Shoot(GameObject& enemy) {
         Pool::Current().Release(*shot);
         return;
     }
-    projectile->Aim(enemy, from, at);
+    projectile->Aim(enemy, from, at, DamageSource::Of(*towerData));
     SoundManager* sounds = SoundManager::instance();
     if (sounds && shotSound1 && shotSound2) sounds->RandomizeSfx({shotSound1, shotSound2});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The single-target tower (Machine, Laser, Reaper, Canon, Tobber, Mission). It keeps the enemy
-// nearest to it as its target until that enemy leaves the range or dies, turns its sprite to one
-// of 24 directions towards it, and fires its current level's projectile at a fixed interval. The
+// nearest to it as its target until that enemy leaves the range or dies (or follows the target
+// priority the player chose for it), turns its sprite to one of 24 directions towards it, and
+// fires its current level's projectile at a fixed interval. The
 // interval is fixed when the tower starts, from its first level and the type's interval
 // multiplier; later upgrades change sprites and projectiles, not the interval.
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Vec2.h"
+#include "towers/TargetPriority.h"
 #include "towers/TargetingTower.h"
 
 namespace holdout {
@@ -39,11 +41,14 @@ public:
     std::array<std::vector<ObjectRef>, 3> stype;  // stype1, stype2, stype3
     std::array<int, 3> lastStype{0, 0, 0};        // lastStype1..3: the sprite each set shows
     ObjectRef target;
+    // Chosen on the panel; a tower built anew (also one taken back from the pool) starts at Nearest.
+    TargetPriority priority = TargetPriority::Nearest;
     std::shared_ptr<const AudioClip> shotSound1, shotSound2;  // either may be unset
 
 private:
     void OnEnemyLeaving(GameObject& enemy) override;
     void ChooseTarget();
+    void ChooseByPriority();
     void ShowSet(int set, int number);
     void ShowLevelChange();
 

@@ -1,5 +1,7 @@
 #include "towers/SupportAnimation.h"
 
+#include <algorithm>
+
 #include "enemies/EnemyLayer.h"
 #include "enemies/HealthBar.h"
 #include "enemies/KillSequence.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/ProfileStore.h"
 #include "scenekit/SoundManager.h"
+#include "towers/DamageCredit.h"
 #include "towers/RewardedAdGate.h"
 #include "towers/ZeusWeapon.h"
 
@@ -84,8 +87,13 @@ void SupportAnimation::StrikeAll() {
         GameObject* enemy = enemiesInRange.At(i);
         if (!enemy) continue;
         if (auto* walker = enemy->GetComponent<MoveEnemy>()) walker->timeUnhideHealth = kShowHealthSeconds;
-        if (HealthBar* health = HealthBar::Of(*enemy)) health->currentHealth = 0;
+        float taken = 0;
+        if (HealthBar* health = HealthBar::Of(*enemy)) {
+            taken = std::max(health->currentHealth, 0.0f);
+            health->currentHealth = 0;
+        }
         RunKillSequence(*enemy, KillSteps::Strike());
+        Credit(DamageSource::Strike(), taken, true);
     }
 }
 

@@ -44,6 +44,7 @@ void TowerData::Awake() {
 
 void TowerData::OnEnable() {
     if (!levels.empty()) SetCurrentLevel(0);
+    tally = {};
 }
 
 void TowerData::SetCurrentLevel(int index) {

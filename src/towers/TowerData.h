@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "towers/TowerLevel.h"
+#include "towers/TowerTally.h"
 
 namespace holdout {
 
@@ -25,6 +26,7 @@ public:
     std::vector<TowerLevel> levels;  // three records in the game's templates
     int currentLevelIndex = 0;
     float radius = 1;  // range shown by the range indicator, world units
+    TowerTally tally;  // what this tower has done since it was built; a new life starts at zero
 };
 
 }  // namespace holdout

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/HealthBar.h"
+#include "enemies/KillSequence.h"
 #include "enemies/LevelFixture.h"
 #include "enemies/MoveEnemy.h"
 #include "platform/render/SpriteRenderer.h"
@@ -74,6 +75,23 @@ TEST_F(Enemies, TheGoalCostsOneOrThreeAndVibratesOnlyWhenAsked) {
         EXPECT_EQ(device->vibrations() - buzzes, c.vibrations);
         EXPECT_EQ(CountNamed("9MiniEnemy(Clone)"), 0u);  // not killed, so no split
     }
+}
+
+// The results list every enemy that reached the goal with the wave it came in, and no other.
+TEST_F(Enemies, EachArrivalAtTheGoalIsListedWithItsWave) {
+    StartLevel(1, 1, 20);
+    SpawnEnemyOn("1Enemy", Path({{0, 0}, {0.2f, 0}}));
+    GameObject& killed = SpawnEnemyOn("3Enemy", Path({{0, 2}, {0.2f, 2}}));
+    RunKillSequence(killed, KillSteps::Bullet());
+    RunFor(1);
+    gm->SetWave(2);
+    SpawnEnemyOn("9Enemy", Path({{0, 0}, {0.2f, 0}}));
+    SpawnEnemyOn("1Enemy", Path({{0, 1}, {0.1f, 1}}));
+    RunFor(1);
+    std::vector<std::pair<int, std::string>> leaks;
+    for (const Leak& leak : gm->results.leaks()) leaks.emplace_back(leak.wave, leak.enemy);
+    EXPECT_EQ(leaks, (std::vector<std::pair<int, std::string>>{{0, "1Enemy"}, {2, "1Enemy"}, {2, "9Enemy"}}));
+    EXPECT_EQ(gm->Health(), 20 - 1 - 1 - 3);
 }
 
 TEST_F(Enemies, FreezeOnceTheLevelIsOver) {

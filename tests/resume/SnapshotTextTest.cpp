@@ -23,7 +23,7 @@ LevelSnapshot Sample() {
     s.waves = 10;
     s.lightningUsed = true;
     s.spawner = {0, true, false, -1, true, 0.1f, {0.30000001f, 2.5f}, {3, 0}};
-    s.towers = {{0, "Gun1", 2}, {5, "Gun7", 0}};
+    s.towers = {{0, "Gun1", 2, TargetPriority::Strongest}, {5, "Gun7", 0}};
     s.enemies = {{"1Enemy", 2, 3, -4.125f, 1.0f / 3, -2, 17.5f, 60, 0.45f, 0.9f, 1, 0.25f},
                  {"8Enemy", 0, 0, 9.75f, -3, 2, 200, 200, 0.5f, 0.5f, 0, 0}};
     s.shots = {{"Bullet1_Level1", 1, 2, 3.5f, 4, 1, 8}, {"Canon_Bullet", 0, 0, 1, 1, -1, 30}};
@@ -40,6 +40,7 @@ TEST(SnapshotText, ASnapshotReadsBackExactlyAsWritten) {
     EXPECT_EQ(r.spawner.sinceRelease, s.spawner.sinceRelease);
     EXPECT_EQ(r.enemies[0].y, 1.0f / 3);  // floats to the last bit
     EXPECT_EQ(r.shots[1].target, -1);
+    EXPECT_EQ(r.towers[0].priority, TargetPriority::Strongest);
 
     LevelSnapshot empty = Sample();
     empty.loadout.clear();
@@ -69,14 +70,15 @@ TEST(SnapshotText, AnythingButAWholeSaveIsRefusedWithTheLineAndTheReason) {
         {"another format", Replaced(good, "holdout-level-save 1", "holdout-level-save 2"), "line 1: not a level save of format 1"},
         {"cut off mid-line", good.substr(0, good.size() / 2), "cut off"},
         {"no end line", Replaced(good, "end\n", ""), "cut off before its end"},
-        {"after the end", good + "tower 1 Gun1 0\n", "something follows the end"},
+        {"after the end", good + "tower 1 Gun1 0 nearest\n", "something follows the end"},
         {"an unknown part", Replaced(good, "tower 0", "castle 0"), "'castle' is no part of a level save"},
         {"a level beyond 20", Replaced(good, "level 7", "level 21"), "line 2 (level): level: '21' is not a whole number from 1 to 20"},
         {"not a number", Replaced(good, "state -12", "state 12x"), "money: '12x' is not a whole number"},
         {"beyond 32 bits", Replaced(good, "state -12", "state 99999999999"), "money"},
         {"not finite", Replaced(good, "-4.125", "nan"), "x: 'nan' is not a number in range"},
-        {"a field missing", Replaced(good, "tower 5 Gun7 0", "tower 5 Gun7"), "tower level is missing"},
-        {"a field too many", Replaced(good, "tower 5 Gun7 0", "tower 5 Gun7 0 0"), "more fields than its kind has"},
+        {"a field missing", Replaced(good, "tower 5 Gun7 0 nearest", "tower 5 Gun7 0"), "target priority is missing"},
+        {"a field too many", Replaced(good, "tower 5 Gun7 0 nearest", "tower 5 Gun7 0 nearest 0"), "more fields than its kind has"},
+        {"an unknown priority", Replaced(good, "tower 5 Gun7 0 nearest", "tower 5 Gun7 0 random"), "target priority: 'random' is none of nearest, first, last, strongest"},
         {"a name with odd bytes", Replaced(good, "Gun7", "Gun\x01\xff"), "kind: 'Gun?" "?' is not a name"},
         {"a shot at no enemy", Replaced(good, "4 1 8", "4 2 8"), "a shot aims at enemy 2, which is not there"},
         {"a wave beyond the level", Replaced(good, "1234 56 2 10", "1234 56 11 10"), "wave 11 is beyond the level's 10"},

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "enemies/HealthBar.h"
 #include "enemies/LevelFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLibrary.h"
@@ -122,6 +123,7 @@ TEST_F(Lightning, ASimulatedAdvertisementEndsAfterThreeSecondsAndStrikesForFree)
     EXPECT_FALSE(Shown(weapon->Gems));
     EXPECT_TRUE(Shown(weapon->Free));
     SpawnEnemies("1Enemy", 3);
+    float fullHealth = HealthBar::Of(*GameObject::FindWithTag("Enemy"))->currentHealth;
 
     button->Press();
     EXPECT_EQ(ZeusWeapon::isClickRewardedAds, 1);
@@ -135,6 +137,12 @@ TEST_F(Lightning, ASimulatedAdvertisementEndsAfterThreeSecondsAndStrikesForFree)
     RunFor(1.5);
     EXPECT_EQ(gm->KillInLevel(), 3);
     EXPECT_EQ(ProfileStore::ReadInt("Gems"), 0);
+    // The results give the strike its own row, with the health it took.
+    ASSERT_EQ(gm->results.byType().size(), 1u);
+    const TypeResult& struck = gm->results.byType()[0];
+    EXPECT_EQ(struck.title, "LIGHTNING");
+    EXPECT_EQ(struck.kills, 3);
+    EXPECT_FLOAT_EQ(struck.damage, 3 * fullHealth);
 }
 
 // Per frame after the press: whether the window is open and how many enemies died.

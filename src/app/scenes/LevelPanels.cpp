@@ -1,6 +1,7 @@
 #include "app/scenes/LevelPanels.h"
 
 #include "app/scenes/DialogParts.h"
+#include "app/scenes/ResultParts.h"
 #include "app/scenes/SettingsPanel.h"
 #include "app/scenes/UiParts.h"
 #include "level/Control_PlayGame.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kOverHud = 10;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kDefeatStart = 760;  // the defeat screen slides down from above the screen
+// The result screens' two columns, from the box's centre.
+constexpr float kLeftColumn = -212;
+constexpr float kRightColumn = 205;
 
 Animator* ResultAnimator(GameObject& screen) {
     AnimatorControllerLibrary::Loaded loaded = AnimatorControllerLibrary::Shared().Get("ResultPanel");
@@ -57,9 +61,10 @@ GameObject& CreateSettings(Transform& canvas, GameObject* grid) {
     return settings;
 }
 
+// Stars, score and coins on the left, the results by tower type on the right.
 GameObject& CreateVictory(Transform& canvas, Control_PlayGame& controls) {
     GameObject& layer = ui::DialogLayer("panel_Victory", canvas);
-    GameObject& image = ui::DialogBox("panel_Image", layer, {560, 470}, "VICTORY");
+    GameObject& image = ui::DialogBox("panel_Image", layer, {960, 500}, "VICTORY");
     Animator* animator = ResultAnimator(layer);  // before Victory: its enable must not clear the trigger
     Victory& victory = layer.AddComponent<Victory>();
     victory.WinAnimator = animator;
@@ -67,29 +72,33 @@ GameObject& CreateVictory(Transform& canvas, Control_PlayGame& controls) {
     victory.panel_Image = &image;
     int grade = ProfileStore::ReadInt("Grade");  // the stars this win is worth
     for (int i = 0; i < 3; ++i)
-        ui::Panel("Star" + std::to_string(i + 1), image.transform(), {kCentre, {(i - 1) * 110.0f, 95}, {96, 96}},
+        ui::Panel("Star" + std::to_string(i + 1), image.transform(), {kCentre, {kLeftColumn + (i - 1) * 100.0f, 110}, {88, 88}},
                   i < grade ? "icons/star" : "icons/star_empty");
-    victory.score = &ui::Text("score", image.transform(), {kCentre, {0, 10}, {480, 56}}, "", 38, ui::kDarkText);
-    ui::Panel("Coin", image.transform(), {kCentre, {-50, -60}, {56, 56}}, "icons/coin");
-    victory.money = &ui::Text("money", image.transform(), {kCentre, {40, -60}, {140, 56}}, "", 40, ui::kDarkText);
-    victory.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {0, -160}, {280, 80}}, "ui/button_green", "CONTINUE");
+    victory.score = &ui::Text("score", image.transform(), {kCentre, {kLeftColumn, 25}, {400, 56}}, "", 36, ui::kDarkText);
+    ui::Panel("Coin", image.transform(), {kCentre, {kLeftColumn - 50, -45}, {56, 56}}, "icons/coin");
+    victory.money = &ui::Text("money", image.transform(), {kCentre, {kLeftColumn + 40, -45}, {140, 56}}, "", 40, ui::kDarkText);
+    ui::AddResultsTable(image, {kRightColumn, 20});
+    victory.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {0, -180}, {280, 80}}, "ui/button_green", "CONTINUE");
     victory.playControls = &controls;
     return layer;
 }
 
+// What got through on the left, the results by tower type on the right, the hint under both.
 GameObject& CreateGameOver(Transform& canvas, Control_PlayGame& controls) {
     GameObject& layer = ui::DialogLayer("panel_GameOver", canvas);
     layer.GetComponent<RectTransform>()->anchoredPosition = {0, kDefeatStart};
-    GameObject& image = ui::DialogBox("panel_Image", layer, {560, 420}, "DEFEAT");
+    GameObject& image = ui::DialogBox("panel_Image", layer, {960, 560}, "DEFEAT");
     Animator* animator = ResultAnimator(layer);
     GameOver& defeat = layer.AddComponent<GameOver>();
     defeat.LoseAnimator = animator;
     defeat.panel_GameOver = &layer;
     defeat.panel_Image = &image;
-    ui::Panel("Skull", image.transform(), {kCentre, {0, 60}, {120, 120}}, "icons/skull");
-    ui::Text("Message", image.transform(), {kCentre, {0, -40}, {480, 50}}, "The line did not hold.", 32, ui::kDarkText);
-    defeat.btn_Retry = &ui::CaptionButton("btn_Retry", image.transform(), {kCentre, {-128, -130}, {236, 80}}, "ui/button_green", "RETRY");
-    defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {128, -130}, {236, 80}}, "ui/button_red", "CONTINUE");
+    ui::Panel("Skull", image.transform(), {kCentre, {-180, 172}, {60, 60}}, "icons/skull");
+    ui::Text("Message", image.transform(), {kCentre, {30, 172}, {400, 50}}, "The line did not hold.", 30, ui::kDarkText);
+    ui::AddLeakRecap(image, {kLeftColumn, 50}, {0, -132});
+    ui::AddResultsTable(image, {kRightColumn, 20});
+    defeat.btn_Retry = &ui::CaptionButton("btn_Retry", image.transform(), {kCentre, {-128, -210}, {236, 80}}, "ui/button_green", "RETRY");
+    defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {128, -210}, {236, 80}}, "ui/button_red", "CONTINUE");
     defeat.playControls = &controls;
     return layer;
 }

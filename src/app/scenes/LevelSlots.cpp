@@ -12,6 +12,7 @@
 #include "towers/Control.h"
 #include "towers/DelPanel.h"
 #include "towers/PlaceTower.h"
+#include "towers/TowerPanelStats.h"
 #include "towers/TowerTypes.h"
 
 namespace holdout {
@@ -28,22 +29,39 @@ struct Panel {
     GameObject* canUpgrade = nullptr;
     Label* tower = nullptr;
     Label* facts = nullptr;
+    Label* results = nullptr;
+    Button* target = nullptr;
+    Label* allInRange = nullptr;
 };
 
 // A button whose first label is the price the controller writes, with what it does above it.
 Button& PriceButton(const std::string& name, Transform& panel, float x, const std::string& sprite, const std::string& word) {
-    GameObject& button = ui::Panel(name, panel, {kCentre, {x, -40}, {150, 66}}, sprite);
+    GameObject& button = ui::Panel(name, panel, {kCentre, {x, -72}, {150, 66}}, sprite);
     ui::Text("Text", button.transform(), {kCentre, {0, -11}, {140, 34}}, "", 26);
     ui::Text("Word", button.transform(), {kCentre, {0, 16}, {140, 24}}, word, 19);
     return button.AddComponent<Button>();
 }
 
-// The tower's name and level and what it does, over its two buttons; opened beside the tower.
+// The priority button: the word on its left, the priority the controller writes on its right.
+Button& TargetButton(Transform& panel) {
+    GameObject& button = ui::Panel("btn_Target", panel, {kCentre, {0, -4}, {310, 44}}, "ui/button_blue");
+    Label& caption = ui::Text("Text", button.transform(), {kCentre, {52, 1}, {190, 34}}, "", 22);
+    caption.alignment = TextAlign::MiddleRight;
+    Label& word = ui::Text("Word", button.transform(), {kCentre, {-78, 1}, {130, 30}}, "TARGET", 17);
+    word.alignment = TextAlign::MiddleLeft;
+    return button.AddComponent<Button>();
+}
+
+// The tower's name and level, what it does and what it has done, its target priority, over its
+// two buttons; opened beside the tower.
 Panel CreatePanel(Transform& hud) {
     Panel p;
-    p.panel = &ui::Panel("panel_control", hud, {kCentre, kClosed, {340, 160}}, "ui/panel_dark");
-    p.tower = &ui::Text("text_Tower", p.panel->transform(), {kCentre, {0, 56}, {320, 30}}, "", 22, ui::kGold);
-    p.facts = &ui::Text("text_Facts", p.panel->transform(), {kCentre, {0, 20}, {320, 42}}, "", 16);
+    p.panel = &ui::Panel("panel_control", hud, {kCentre, kClosed, {340, 236}}, "ui/panel_dark");
+    p.tower = &ui::Text("text_Tower", p.panel->transform(), {kCentre, {0, 90}, {320, 30}}, "", 22, ui::kGold);
+    p.facts = &ui::Text("text_Facts", p.panel->transform(), {kCentre, {0, 61}, {320, 26}}, "", 16);
+    p.results = &ui::Text("text_Results", p.panel->transform(), {kCentre, {0, 35}, {320, 24}}, "", 16, ui::kGold);
+    p.target = &TargetButton(p.panel->transform());
+    p.allInRange = &ui::Text("text_AllInRange", p.panel->transform(), {kCentre, {0, -4}, {320, 40}}, "", 17);
     p.upgrade = &PriceButton("btn_Uplevel", p.panel->transform(), -80, "ui/button_green", "UPGRADE");
     p.canUpgrade = &ui::Panel("btn_DoneUp", p.upgrade->transform(), {{1, 1}, {-4, -4}, {28, 28}}, "icons/upgrade");
     p.sell = &PriceButton("btn_Sell", p.panel->transform(), 80, "ui/button_orange", "SELL");
@@ -83,6 +101,11 @@ void CreateSlotControl(Scene& scene, const LevelWorld& world, Transform& hud) {
     control.text_Facts = p.facts;
     control.posIn = control.posOut = kClosed;
     object.SetActive(true);
+    TowerPanelStats& stats = p.panel->AddComponent<TowerPanelStats>();
+    stats.control = &control;
+    stats.text_Results = p.results;
+    stats.btn_Target = p.target;
+    stats.text_AllInRange = p.allInRange;
 }
 
 }  // namespace holdout
