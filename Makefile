@@ -46,8 +46,9 @@ fuzz: build-fuzz
 play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
 
-# The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz targets.
-test: test-fast test-asan fuzz
+# The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz
+# targets, then the arm64 build's share under emulation.
+test: test-fast test-asan fuzz test-arm64-ci
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -80,14 +81,15 @@ clean:
 # build never pulls arm64 packages.
 .PHONY: setup-arm64 cross-arm64 test-arm64 test-arm64-ci
 ARM64_CONFIGURE = cmake -S . -B $(1) $(CMAKE_GEN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
-	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
+	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF -DHOLDOUT_BUILD_BENCH=OFF $(LINE_TABLES) >/dev/null
 # Tests that need a window on a display, or that start the desktop game from a shell script.
 ARM64_SKIPPED = screen|desktop
 empty :=
 space := $(empty) $(empty)
-# The CI's share of it: the engine core, physics, towers and the network clients.
+# The CI's share of it, what a 2-core machine can add to the run: the engine core, physics, towers
+# and the network clients' messages (their exchanges with the sandbox stay with the desktop tests).
 ARM64_CI_TESTS = test_platform_core test_platform_physics test_towers test_net_config test_net_common \
-	test_net_gameserver test_net_paycenter test_net_dispatch
+	test_net_gameserver test_net_paycenter
 
 setup-arm64:
 	@bash scripts/setup-arm64.sh
