@@ -21,6 +21,7 @@ namespace holdout {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Prepared;
 using testing::ReadShots;
 using testing::Shot;
 
@@ -46,17 +47,6 @@ std::string OnDisplay(const std::string& commands) {
 }
 
 std::string Tag(const Shot& shot, const Size& size) { return shot.name + "-" + std::to_string(size.width); }
-
-// The shot's preparation on its profile, from the repository's root, and then the next command.
-std::string Prepared(const Shot& shot, const fs::path& profile) {
-    if (shot.prepare.empty()) return "";
-    std::istringstream words(shot.prepare);
-    std::string scene, seconds, options;
-    words >> scene >> seconds;
-    std::getline(words >> std::ws, options);
-    return "(cd " + Root().string() + " && " + HOLDOUT_BINARY + " --headless --profile " + profile.string() + " --scene " + scene +
-           " --seconds " + seconds + " " + options + ") >/dev/null 2>&1 && ";
-}
 
 // The game with the shot's script in a window of `size`, dumping the screen the screenshot shows.
 std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {

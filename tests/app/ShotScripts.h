@@ -51,4 +51,16 @@ inline std::vector<Shot> ReadShots() {
     return shots;
 }
 
+// The shot's preparation on its profile (a headless run from the repository's root), then "&& "
+// for the command that follows; nothing when the shot needs none.
+inline std::string Prepared(const Shot& shot, const std::filesystem::path& profile) {
+    if (shot.prepare.empty()) return "";
+    std::istringstream words(shot.prepare);
+    std::string scene, seconds, options;
+    words >> scene >> seconds;
+    std::getline(words >> std::ws, options);
+    return "(cd " + Root().string() + " && " + HOLDOUT_BINARY + " --headless --profile " + profile.string() + " --scene " + scene +
+           " --seconds " + seconds + " " + options + ") >/dev/null 2>&1 && ";
+}
+
 }  // namespace holdout::testing

@@ -24,6 +24,7 @@ namespace holdout {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Prepared;
 using testing::ReadShots;
 using testing::Shot;
 
@@ -71,7 +72,7 @@ std::string Command(const Shot& shot, const fs::path& dir) {
     std::ofstream out(script);
     for (const std::string& l : shot.lines) out << l << "\n";
     out << shot.seconds - 0.3 << " dump " << (dir / (shot.name + ".json")).string() << "\n";
-    return std::string(HOLDOUT_BINARY) + " --profile " + (dir / (shot.name + ".db")).string() + " --scene " + shot.scene +
+    return Prepared(shot, dir / (shot.name + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (shot.name + ".db")).string() + " --scene " + shot.scene +
            " " + shot.sets + " --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seconds " +
            std::to_string(shot.seconds + kAfterDump) + " --script " + script.string() + " >" +
            (dir / (shot.name + ".log")).string() + " 2>&1";
