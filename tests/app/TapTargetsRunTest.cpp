@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,11 +32,10 @@ using testing::Shot;
 constexpr int kWidth = 2340, kHeight = 1080;
 // 48 dp in pixels: a dp is 1/160 inch, and a 6-inch diagonal of 2340 x 1080 pixels is 429.5 per inch.
 const double kMinPixels = 48 * std::hypot(kWidth, kHeight) / 6 / 160;
-// The long fights show the level's screens, which the shorter level shots show too.
-constexpr double kLongestShot = 30;
-// Windows this big drawing in software on a shared machine have slow frames: the run goes on
-// a while past the dump, so that the dump is not lost to a late frame.
-constexpr double kAfterDump = 4;
+// Each shot plays undrawn up to this many seconds before its end, then in its window, where the
+// dump is taken; the run ends with the script, right after the dump, and its own limit is far off.
+constexpr double kDrawnSeconds = 0.5;
+constexpr double kRunLimit = 60;
 constexpr int kAtOnce = 3;  // windows on the display at a time
 // Known and open, each a layout decision of its screen; until it is taken these stand here, and
 // the test says when one of them is fixed.
@@ -45,7 +45,8 @@ constexpr int kAtOnce = 3;  // windows on the display at a time
 // - On screens wider than 16:9 the upgrade shop's page and the loadout box shrink to fit the
 //   height: the upgrade buttons' rows and the loadout's coin button come closer than a finger.
 const std::set<std::string> kKnownTooSmall = {
-    "countin: Slots/Slot9/SlotUI", "drag: Slots/Slot9/SlotUI", "bar_access: Slots/Slot9/SlotUI",
+    "countin: Slots/Slot9/SlotUI", "drag: Slots/Slot9/SlotUI", "bar_access: Slots/Slot9/SlotUI", "level: Slots/Slot9/SlotUI",
+    "tower_panel: Slots/Slot9/SlotUI",
     "drag_access: Slots/Slot9/SlotUI", "panel_edge: Slots/Slot11/SlotUI", "timed: Slots/Slot11/SlotUI",
     "loadout: Canvas/panel_PickGun/panel_Box/btn_ShopCoins",
     "upgrade: Canvas/panel_Pages/page_Towers/Tower_Machine/btn_Upgrade",
@@ -72,9 +73,11 @@ std::string Command(const Shot& shot, const fs::path& dir) {
     std::ofstream out(script);
     for (const std::string& l : shot.lines) out << l << "\n";
     out << shot.seconds - 0.3 << " dump " << (dir / (shot.name + ".json")).string() << "\n";
+    out << shot.seconds - 0.3 << " quit\n";
     return Prepared(shot, dir / (shot.name + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (shot.name + ".db")).string() + " --scene " + shot.scene +
            " " + shot.sets + " --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seconds " +
-           std::to_string(shot.seconds + kAfterDump) + " --script " + script.string() + " >" +
+           std::to_string(shot.seconds + kRunLimit) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) +
+           " --script " + script.string() + " >" +
            (dir / (shot.name + ".log")).string() + " 2>&1";
 }
 
@@ -97,9 +100,7 @@ std::vector<std::pair<std::string, std::string>> TooSmall(const Shot& shot, cons
 TEST(TapTargets, EveryControlOfTheScreenshotsScreensIsAtLeast48DpOnA6InchPhone) {
     auto dir = fs::temp_directory_path() / ("holdout-taps-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    std::vector<Shot> shots;
-    for (const Shot& shot : ReadShots())
-        if (shot.seconds <= kLongestShot) shots.push_back(shot);
+    std::vector<Shot> shots = ReadShots();
     ASSERT_GT(shots.size(), 10u);
     for (std::size_t first = 0; first < shots.size(); first += kAtOnce) {
         std::string commands;

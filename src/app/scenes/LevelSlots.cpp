@@ -36,7 +36,7 @@ struct Panel {
 
 // A button whose first label is the price the controller writes, with what it does above it.
 Button& PriceButton(const std::string& name, Transform& panel, float x, const std::string& sprite, const std::string& word) {
-    GameObject& button = ui::Panel(name, panel, {kCentre, {x, -72}, {150, 66}}, sprite);
+    GameObject& button = ui::Panel(name, panel, {kCentre, {x, -86}, {150, 66}}, sprite);
     ui::Text("Text", button.transform(), {kCentre, {0, -11}, {140, 34}}, "", 26);
     ui::Text("Word", button.transform(), {kCentre, {0, 16}, {140, 24}}, word, 19);
     return button.AddComponent<Button>();
@@ -44,7 +44,8 @@ Button& PriceButton(const std::string& name, Transform& panel, float x, const st
 
 // The priority button: the word on its left, the priority the controller writes on its right.
 Button& TargetButton(Transform& panel) {
-    GameObject& button = ui::Panel("btn_Target", panel, {kCentre, {0, -4}, {310, 44}}, "ui/button_blue");
+    // As tall as a finger needs on a phone; the price buttons keep their gap below it.
+    GameObject& button = ui::Panel("btn_Target", panel, {kCentre, {0, -5}, {310, 68}}, "ui/button_blue");
     Label& caption = ui::Text("Text", button.transform(), {kCentre, {52, 1}, {190, 34}}, "", 22);
     caption.alignment = TextAlign::MiddleRight;
     Label& word = ui::Text("Word", button.transform(), {kCentre, {-78, 1}, {130, 30}}, "TARGET", 17);
@@ -56,12 +57,12 @@ Button& TargetButton(Transform& panel) {
 // two buttons; opened beside the tower.
 Panel CreatePanel(Transform& hud) {
     Panel p;
-    p.panel = &ui::Panel("panel_control", hud, {kCentre, kClosed, {340, 236}}, "ui/panel_dark");
-    p.tower = &ui::Text("text_Tower", p.panel->transform(), {kCentre, {0, 90}, {320, 30}}, "", 22, ui::kGold);
-    p.facts = &ui::Text("text_Facts", p.panel->transform(), {kCentre, {0, 61}, {320, 26}}, "", 16);
-    p.results = &ui::Text("text_Results", p.panel->transform(), {kCentre, {0, 35}, {320, 24}}, "", 16, ui::kGold);
+    p.panel = &ui::Panel("panel_control", hud, {kCentre, kClosed, {340, 264}}, "ui/panel_dark");
+    p.tower = &ui::Text("text_Tower", p.panel->transform(), {kCentre, {0, 104}, {320, 30}}, "", 22, ui::kGold);
+    p.facts = &ui::Text("text_Facts", p.panel->transform(), {kCentre, {0, 72}, {320, 26}}, "", 16);
+    p.results = &ui::Text("text_Results", p.panel->transform(), {kCentre, {0, 44}, {320, 24}}, "", 16, ui::kGold);
     p.target = &TargetButton(p.panel->transform());
-    p.allInRange = &ui::Text("text_AllInRange", p.panel->transform(), {kCentre, {0, -4}, {320, 40}}, "", 17);
+    p.allInRange = &ui::Text("text_AllInRange", p.panel->transform(), {kCentre, {0, -5}, {320, 40}}, "", 17);
     p.upgrade = &PriceButton("btn_Uplevel", p.panel->transform(), -80, "ui/button_green", "UPGRADE");
     p.canUpgrade = &ui::Panel("btn_DoneUp", p.upgrade->transform(), {{1, 1}, {-4, -4}, {28, 28}}, "icons/upgrade");
     p.sell = &PriceButton("btn_Sell", p.panel->transform(), 80, "ui/button_orange", "SELL");
