@@ -18,10 +18,10 @@
 #include "platform/core/Log.h"
 #include "platform/store/ProfileDatabase.h"
 #include "support/BenchTools.h"
+#include "support/LevelOneBuild.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/FrontEnd.h"
 #include "towers/Control.h"
-#include "towers/TowerData.h"
 
 namespace {
 
@@ -30,34 +30,6 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr double kDt = 1.0 / 60;
 constexpr int kMaxFrames = 60 * 60 * 9;  // nine minutes of real frames, far more than the level lasts
-
-struct Step {
-    int type;  // tower type number to build (1 Machine, 3 Laser); 0 upgrades
-    int slot;  // 0-based
-};
-// Level 1's towers, in the order the money allows them.
-const std::vector<Step> kTowers{{1, 7}, {1, 0}, {1, 1}, {3, 4}, {1, 6}, {3, 3}, {0, 7}, {0, 7}, {1, 5}, {0, 0},
-                                {0, 0}, {0, 1}, {0, 1}, {0, 4}, {0, 4}, {0, 6}, {0, 6}, {0, 3}, {0, 3}, {0, 5}};
-
-// Takes the next step when the money covers it.
-void Build(Control& control, std::size_t& next) {
-    while (next < kTowers.size()) {
-        const Step& step = kTowers[next];
-        control.index = step.slot;
-        if (step.type != 0) {
-            control.countTower = step.type - 1;
-            if (control.TowerOn(step.slot)) {
-                ++next;
-                continue;
-            }
-            if (!control.canPlaceTower()) return;
-        } else if (!control.canUpgradeTower()) {
-            return;
-        }
-        control.UpLevel();
-        ++next;
-    }
-}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -70,7 +42,7 @@ void Play(bool towers) {
     ProfileStore::WriteInt("Grade", 1);
     ProfileStore::WriteString("NumberGun", "13000");
     std::vector<double> frameMs;
-    std::size_t next = 0;
+    BuildPlayer builder(bench::kLevelOneBuild);
     bool won = false;
     double cpuMs = 0;
     {
@@ -83,7 +55,7 @@ void Play(bool towers) {
         engine.clock().SetTimeScale(2);
         const double cpuStart = bench::ThreadMs();
         for (int frame = 0; frame < kMaxFrames; ++frame) {
-            if (Control* control = Control::instance(); control && towers) Build(*control, next);
+            if (Control* control = Control::instance(); control && towers) builder.Act(*control);
             WallClock::time_point start = WallClock::now();
             engine.Step(kDt);
             frameMs.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
@@ -99,7 +71,7 @@ void Play(bool towers) {
     double total = 0;
     for (double ms : frameMs) total += ms;
     std::printf("  %s: %zu frames, %s; %zu tower steps taken\n", towers ? "with towers" : "no towers", frameMs.size(),
-                won ? "won" : "lost", next);
+                won ? "won" : "lost", builder.done());
     const double frames = static_cast<double>(frameMs.size());
     std::printf("    simulation per frame: mean %.4f ms (processor %.4f ms), median %.4f ms, p99 %.4f ms, max %.4f ms\n",
                 total / frames, cpuMs / frames, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(frameMs, 1.0));

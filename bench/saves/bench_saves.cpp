@@ -22,9 +22,9 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/FrontEnd.h"
 #include "support/BenchTools.h"
+#include "support/LevelOneBuild.h"
 #include "support/TempFolder.h"
 #include "towers/Control.h"
-#include "towers/TowerData.h"
 
 namespace {
 
@@ -34,39 +34,6 @@ using WallClock = std::chrono::steady_clock;
 constexpr double kDt = 1.0 / 60;
 constexpr int kMaxFrames = 60 * 60 * 9;  // nine minutes of frames, far more than the level lasts
 constexpr int kEndFrames = 120;          // after the end: the victory or defeat screen saves its counters
-
-struct Build {
-    int type;  // tower type number, 0 upgrades the slot's tower
-    int slot;  // 1-based
-};
-// Level 1's build, each step taken once the money covers it.
-constexpr Build kBuild[] = {{1, 8}, {1, 1}, {1, 2}, {3, 5}, {1, 7}, {3, 4}, {0, 8}, {0, 8}, {1, 6}, {0, 1}, {0, 1},
-                            {0, 2}, {0, 2}, {0, 5}, {0, 5}, {0, 7}, {0, 7}, {0, 4}, {0, 4}, {0, 6}, {0, 6}};
-
-class Builder {
-public:
-    void Act(Control& control) {
-        while (next_ < std::size(kBuild)) {
-            const Build& step = kBuild[next_];
-            control.index = step.slot - 1;
-            if (step.type != 0) {
-                control.countTower = step.type - 1;
-                if (control.TowerOn(control.index) || !control.SlotUi(control.index)) { ++next_; continue; }
-                if (!control.canPlaceTower()) return;
-            } else {
-                TowerData* tower = control.TowerOn(control.index);
-                if (!tower || !tower->getNextLevel()) { ++next_; continue; }
-                if (!control.canUpgradeTower()) return;
-            }
-            control.UpLevel();
-            ++next_;
-        }
-    }
-    std::size_t built() const { return next_; }
-
-private:
-    std::size_t next_ = 0;
-};
 
 struct Frames {
     std::vector<double> all, withSave;  // wall milliseconds
@@ -85,7 +52,7 @@ Frames PlayLevel(ProfileDatabase& profile) {
     engine.scenes().LoadSceneNow("Level1");
     engine.Step(kDt);
     Time::SetTimeScale(2);
-    Builder builder;
+    BuildPlayer builder(bench::kLevelOneBuild);
     int endFrames = kEndFrames;
     for (int frame = 0; frame < kMaxFrames && endFrames > 0; ++frame) {
         if (Control* control = Control::instance()) builder.Act(*control);
@@ -103,7 +70,7 @@ Frames PlayLevel(ProfileDatabase& profile) {
         GameManagerBehavior* level = GameManagerBehavior::Find();
         if (level && level->gameOver && endFrames-- == kEndFrames) frames.won = level->Health() > 0;
     }
-    frames.buildSteps = builder.built();
+    frames.buildSteps = builder.done();
     return frames;
 }
 

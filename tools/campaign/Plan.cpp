@@ -20,7 +20,7 @@ int TypeNamed(const std::string& name) {
 }
 
 // "Machine 4" builds a Machine gun on slot 4; "up 4" upgrades the tower there.
-bool ReadStep(const std::string& text, Step& step) {
+bool ReadStep(const std::string& text, BuildStep& step) {
     std::istringstream in(text);
     std::string what;
     if (!(in >> what >> step.slot) || step.slot < 1) return false;
@@ -36,7 +36,7 @@ std::string ReadPlan(const json& entry, Plan& plan) {
     if (plan.loadout.size() > 5) return "loadout: more than five towers";
     std::set<int> taken(plan.loadout.begin(), plan.loadout.end());
     for (const json& s : entry.value("steps", json::array())) {
-        Step step;
+        BuildStep step;
         if (!s.is_string() || !ReadStep(s.get<std::string>(), step)) return "step " + s.dump() + ": not \"Type slot\" or \"up slot\"";
         if (step.type != 0 && !taken.count(step.type)) return "step " + s.dump() + ": tower not in the loadout";
         plan.steps.push_back(step);
@@ -67,7 +67,7 @@ Plan Without(const Plan& plan, int type) {
     for (int t : plan.loadout)
         if (t != type) out.loadout.push_back(t);
     std::set<int> dropped;
-    for (const Step& s : plan.steps) {
+    for (const BuildStep& s : plan.steps) {
         if (s.type == type) dropped.insert(s.slot);
         if (s.type == type || (s.type == 0 && dropped.count(s.slot))) continue;
         out.steps.push_back(s);
@@ -77,14 +77,14 @@ Plan Without(const Plan& plan, int type) {
 
 Plan OnlyType(const Plan& plan, int type) {
     Plan out{{type}, plan.steps};
-    for (Step& s : out.steps)
+    for (BuildStep& s : out.steps)
         if (s.type != 0) s.type = type;
     return out;
 }
 
 Plan NoUpgrades(const Plan& plan) {
     Plan out{plan.loadout, {}};
-    for (const Step& s : plan.steps)
+    for (const BuildStep& s : plan.steps)
         if (s.type != 0) out.steps.push_back(s);
     return out;
 }

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace holdout::campaign {
+#include "campaign/BuildSteps.h"
 
-struct Step {
-    int type = 0;  // tower type number to build; 0 upgrades the tower on the slot
-    int slot = 0;  // 1-based, as the slots are named on the map (Slot1, Slot2, ...)
-};
+namespace holdout::campaign {
 
 struct Plan {
     std::vector<int> loadout;  // tower type numbers, at most five
-    std::vector<Step> steps;
+    std::vector<BuildStep> steps;
 };
 
 struct LevelPlans {

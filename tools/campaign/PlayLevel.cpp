@@ -15,7 +15,6 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/FrontEnd.h"
 #include "towers/Control.h"
-#include "towers/TowerData.h"
 
 namespace holdout::campaign {
 namespace {
@@ -32,34 +31,6 @@ std::string LoadoutKey(const std::vector<int>& loadout) {
     while (key.size() < 5) key += '0';
     return key;
 }
-
-// Takes the next step when the money covers it; a step that can never happen is passed over.
-class Builder {
-public:
-    explicit Builder(const Plan& plan) : plan_(plan) {}
-
-    void Act(Control& control) {
-        while (next_ < plan_.steps.size()) {
-            const Step& step = plan_.steps[next_];
-            control.index = step.slot - 1;
-            if (step.type != 0) {
-                control.countTower = step.type - 1;
-                if (control.TowerOn(control.index) || !control.SlotUi(control.index)) { ++next_; continue; }
-                if (!control.canPlaceTower()) return;
-            } else {
-                TowerData* tower = control.TowerOn(control.index);
-                if (!tower || !tower->getNextLevel()) { ++next_; continue; }
-                if (!control.canUpgradeTower()) return;
-            }
-            control.UpLevel();
-            ++next_;
-        }
-    }
-
-private:
-    const Plan& plan_;
-    std::size_t next_ = 0;
-};
 
 }  // namespace
 
@@ -82,7 +53,7 @@ Outcome PlayLevel(int level, int grade, const Plan& plan) {
         engine.Step(kFrame);
         Time::SetTimeScale(kSpeed);
         const float start = Time::time();
-        Builder builder(plan);
+        BuildPlayer builder(plan.steps);
         GameManagerBehavior* state = GameManagerBehavior::Find();
         while (state && !state->gameOver && Time::time() - start < kLongestLevel) {
             if (Control* control = Control::instance()) builder.Act(*control);
