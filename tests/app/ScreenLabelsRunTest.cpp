@@ -21,7 +21,7 @@ namespace holdout {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Prepared;
+using testing::ShotCommand;
 using testing::ReadShots;
 using testing::Shot;
 
@@ -30,13 +30,6 @@ struct Size {
     int width, height;
 };
 constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680, 720}};
-
-// Each shot plays undrawn up to this many seconds before its end (the two-minute fights too), then
-// in its window: the dump is taken there, with the fonts that draw the screen.
-constexpr double kDrawnSeconds = 0.5;
-// The run ends with the script, right after its dump; on a loaded machine the window's frames are
-// slow and the script's clock lags the wall clock, so the run's own limit is far off.
-constexpr double kRunLimit = 60;
 
 // A virtual display wide enough for every window, unless there is a display.
 std::string OnDisplay(const std::string& commands) {
@@ -47,18 +40,6 @@ std::string OnDisplay(const std::string& commands) {
 }
 
 std::string Tag(const Shot& shot, const Size& size) { return shot.name + "-" + std::to_string(size.width); }
-
-// The game with the shot's script in a window of `size`, dumping the screen the screenshot shows.
-std::string Command(const Shot& shot, const Size& size, const fs::path& dir) {
-    fs::path script = dir / (Tag(shot, size) + ".txt");
-    std::ofstream out(script);
-    for (const std::string& l : shot.lines) out << l << "\n";
-    out << shot.seconds - 0.3 << " dump " << (dir / (Tag(shot, size) + ".json")).string() << "\n";
-    out << shot.seconds - 0.3 << " quit\n";
-    return Prepared(shot, dir / (Tag(shot, size) + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (Tag(shot, size) + ".db")).string() + " --scene " + shot.scene +
-           " " + shot.sets + " --size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " --seconds " +
-           std::to_string(shot.seconds + kRunLimit) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" + (dir / (Tag(shot, size) + ".log")).string() + " 2>&1";
-}
 
 // The labels of one dump that do not fit, as "shot at 4:3: path 'text'"; an error line without a dump.
 std::vector<std::string> Overflows(const Shot& shot, const Size& size, const fs::path& dir) {
@@ -81,7 +62,7 @@ TEST(ScreenLabels, EveryShownLabelFitsItsRectangleOnEveryScreenOfTheScreenshotsA
     std::vector<std::string> overflows;
     for (const Shot& shot : shots) {
         std::string commands;  // the three shapes side by side on one display
-        for (const Size& size : kSizes) commands += Command(shot, size, dir) + " & ";
+        for (const Size& size : kSizes) commands += ShotCommand(shot, size.width, size.height, Tag(shot, size), dir) + " & ";
         ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shot.name;
         for (const Size& size : kSizes)
             for (std::string& o : Overflows(shot, size, dir)) overflows.push_back(std::move(o));

@@ -2,6 +2,7 @@
 // The screens the README's screenshots show (scripts/shots.txt), read as the screenshot script
 // reads them: one shot a block, its scene, its seconds, its profile and its driver lines.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,26 @@ inline std::string Prepared(const Shot& shot, const std::filesystem::path& profi
     std::getline(words >> std::ws, options);
     return "(cd " + Root().string() + " && " + HOLDOUT_BINARY + " --headless --profile " + profile.string() + " --scene " + scene +
            " --seconds " + seconds + " " + options + ") >/dev/null 2>&1 && ";
+}
+
+// The game in a window of `width` x `height` playing the shot's script, which ends with a dump of
+// the screen the screenshot shows, written to dir/TAG.json (its log to dir/TAG.log). The shot plays
+// undrawn up to half a second before its end (the two-minute fights too), then in its window; the
+// run ends with the script, right after the dump: on a loaded machine the window's frames are slow
+// and the script's clock lags the wall clock, so the run's own limit is far off.
+inline std::string ShotCommand(const Shot& shot, int width, int height, const std::string& tag,
+                               const std::filesystem::path& dir) {
+    constexpr double kDrawnSeconds = 0.5, kRunLimit = 60;
+    std::filesystem::path script = dir / (tag + ".txt"), profile = dir / (tag + ".db");
+    std::ofstream out(script);
+    for (const std::string& l : shot.lines) out << l << "\n";
+    out << shot.seconds - 0.3 << " dump " << (dir / (tag + ".json")).string() << "\n";
+    out << shot.seconds - 0.3 << " quit\n";
+    return Prepared(shot, profile) + HOLDOUT_BINARY + " --profile " + profile.string() + " --scene " + shot.scene + " " +
+           shot.sets + " --size " + std::to_string(width) + "x" + std::to_string(height) + " --seconds " +
+           std::to_string(shot.seconds + kRunLimit) + " --fast-forward " +
+           std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) + " --script " + script.string() + " >" +
+           (dir / (tag + ".log")).string() + " 2>&1";
 }
 
 }  // namespace holdout::testing

@@ -25,17 +25,13 @@ namespace holdout {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Prepared;
+using testing::ShotCommand;
 using testing::ReadShots;
 using testing::Shot;
 
 constexpr int kWidth = 2340, kHeight = 1080;
 // 48 dp in pixels: a dp is 1/160 inch, and a 6-inch diagonal of 2340 x 1080 pixels is 429.5 per inch.
 const double kMinPixels = 48 * std::hypot(kWidth, kHeight) / 6 / 160;
-// Each shot plays undrawn up to this many seconds before its end, then in its window, where the
-// dump is taken; the run ends with the script, right after the dump, and its own limit is far off.
-constexpr double kDrawnSeconds = 0.5;
-constexpr double kRunLimit = 60;
 constexpr int kAtOnce = 3;  // windows on the display at a time
 // Known and open, each a layout decision of its screen; until it is taken these stand here, and
 // the test says when one of them is fixed.
@@ -68,19 +64,6 @@ std::string OnDisplay(const std::string& commands) {
            commands + "'";
 }
 
-std::string Command(const Shot& shot, const fs::path& dir) {
-    fs::path script = dir / (shot.name + ".txt");
-    std::ofstream out(script);
-    for (const std::string& l : shot.lines) out << l << "\n";
-    out << shot.seconds - 0.3 << " dump " << (dir / (shot.name + ".json")).string() << "\n";
-    out << shot.seconds - 0.3 << " quit\n";
-    return Prepared(shot, dir / (shot.name + ".db")) + HOLDOUT_BINARY + " --profile " + (dir / (shot.name + ".db")).string() + " --scene " + shot.scene +
-           " " + shot.sets + " --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seconds " +
-           std::to_string(shot.seconds + kRunLimit) + " --fast-forward " + std::to_string(std::max(0.0, shot.seconds - kDrawnSeconds)) +
-           " --script " + script.string() + " >" +
-           (dir / (shot.name + ".log")).string() + " 2>&1";
-}
-
 // The controls of one dump that are too small, as "shot: path" and "90x140"; an error line without a dump.
 std::vector<std::pair<std::string, std::string>> TooSmall(const Shot& shot, const fs::path& dir, int& measured) {
     std::ifstream in(dir / (shot.name + ".json"));
@@ -104,7 +87,7 @@ TEST(TapTargets, EveryControlOfTheScreenshotsScreensIsAtLeast48DpOnA6InchPhone) 
     ASSERT_GT(shots.size(), 10u);
     for (std::size_t first = 0; first < shots.size(); first += kAtOnce) {
         std::string commands;
-        for (std::size_t i = first; i < shots.size() && i < first + kAtOnce; ++i) commands += Command(shots[i], dir) + " & ";
+        for (std::size_t i = first; i < shots.size() && i < first + kAtOnce; ++i) commands += ShotCommand(shots[i], kWidth, kHeight, shots[i].name, dir) + " & ";
         ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shots[first].name;
     }
     std::vector<std::string> small;
