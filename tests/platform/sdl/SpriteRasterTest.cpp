@@ -48,7 +48,7 @@ TEST(RasterFile, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
         {"a pixel changed", key, [](auto& b) { b[50] ^= 1; }},
         {"pixel size changed", key, [](auto& b) { b[24] = 1; }},
         {"header changed", key, [](auto& b) { b[0] = 'X'; }},
-        {"cut short", key, [](auto& b) { b.resize(b.size() - 1); }},
+        {"cut short", key, [](auto& b) { b.pop_back(); }},
         {"longer than it says", key, [](auto& b) { b.push_back(0); }},
         {"empty", key, [](auto& b) { b.clear(); }},
     };
