@@ -74,22 +74,11 @@ void SleepUntil(double when) {
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
-struct OpenedAudio {
-    std::unique_ptr<AudioBackend> mixer;  // null: no sound device
-    std::string error;
-};
-
-// Runs on a thread of its own while the window opens.
-OpenedAudio OpenAudio() {
-    OpenedAudio opened;
-    opened.mixer = MixerAudioBackend::Open(opened.error);
-    return opened;
-}
-
 // The mixer when there is a sound device, else silence: a missing device must not stop the game.
-std::unique_ptr<AudioBackend> UseAudio(OpenedAudio opened) {
-    if (opened.mixer) return std::move(opened.mixer);
-    Log::Warning(opened.error + "; the game runs without sound");
+std::unique_ptr<AudioBackend> OpenAudio() {
+    std::string error;
+    if (auto mixer = MixerAudioBackend::Open(error)) return mixer;
+    Log::Warning(error + "; the game runs without sound");
     return std::make_unique<NullAudioBackend>();
 }
 
@@ -103,8 +92,9 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
     return window;
 }
 
-// What takes long at start and does not need the display is done beside the window's opening:
-// the sound device (unless the engine has its audio system already) and the font configuration.
+// The font configuration loads beside the window's opening. The sound device opens on this thread:
+// SDL keeps per-thread state for the thread that opens it, which a short-lived thread would leave
+// behind, and SDL does not promise its subsystems start safely side by side.
 bool Window::Create(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -112,14 +102,12 @@ bool Window::Create(std::string& error) {
         error = std::string("cannot start the display: ") + SDL_GetError();
         return false;
     }
-    std::future<OpenedAudio> audio;
-    if (!engine_.GetSystem<AudioSystem>()) audio = std::async(std::launch::async, OpenAudio);
     std::future<void> fonts = std::async(std::launch::async, [] { FcInit(); });
     bool opened = OpenWindow(error);
     fonts.wait();
-    if (!opened) return false;  // an opened sound device closes as its future goes
+    if (!opened) return false;
     StartFrontEnd();
-    if (audio.valid()) engine_.AddSystem<AudioSystem>(UseAudio(audio.get()));
+    if (!engine_.GetSystem<AudioSystem>()) engine_.AddSystem<AudioSystem>(OpenAudio());
     return true;
 }
 
