@@ -1,6 +1,7 @@
 #include "towers/EnemyRangeList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "enemies/EnemyDestructionDelegate.h"
 #include "enemies/KillSequence.h"
@@ -101,9 +102,21 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
         ++kept;
     }
     entries_.resize(kept);
+    ReleaseSlack();
     positions_.Reset(kept);
     for (std::size_t i = 0; i < kept; ++i) positions_.Add(entries_[i].enemy.handle(), i);
     holes_ = 0;
+}
+
+// A crowd that has left (the first frames of a level, a wave passing) leaves storage for many
+// times the enemies in range now: most of it goes back.
+void EnemyRangeList::ReleaseSlack() const {
+    constexpr std::size_t kKeptEntries = 64;
+    if (entries_.capacity() <= kKeptEntries || entries_.capacity() <= 4 * entries_.size()) return;
+    std::vector<Entry> smaller;
+    smaller.reserve(2 * entries_.size());
+    std::move(entries_.begin(), entries_.end(), std::back_inserter(smaller));
+    entries_.swap(smaller);
 }
 
 void EnemyRangeList::Unwatch(const Entry& entry) {

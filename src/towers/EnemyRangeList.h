@@ -79,6 +79,7 @@ private:
     void CloseHoles() const;
     // Closes the holes and, given a destroyed enemy, drops it and every entry no longer alive.
     void Compact(const GameObject* destroyed) const;
+    void ReleaseSlack() const;
 
     // An exit leaves a hole (an empty entry) instead of moving the entries behind it; the holes
     // close before the next read by index, so what a reader sees is the same. An exit finds its

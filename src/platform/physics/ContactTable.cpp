@@ -1,5 +1,6 @@
 #include "platform/physics/ContactTable.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -13,7 +14,7 @@ std::uint32_t ContactTable::Add(std::uint32_t lowSlot, std::uint32_t highSlot) {
     std::uint32_t record;
     if (free_.empty()) {
         record = static_cast<std::uint32_t>(contacts_.size());
-        contacts_.emplace_back();
+        contacts_.emplace_back().generation = firstGeneration_;
     } else {
         record = free_.back();
         free_.pop_back();
@@ -30,12 +31,15 @@ std::uint32_t ContactTable::Add(std::uint32_t lowSlot, std::uint32_t highSlot) {
     return record;
 }
 
-// Swap-removes entry `index` of a slot's list and fixes the moved record's back index.
+// Swap-removes entry `index` of a slot's list and fixes the moved record's back index. A long
+// list that empties gives its storage back: a static collider's can run into the thousands.
 void ContactTable::Unlink(std::uint32_t slot, std::uint32_t index) {
+    constexpr std::size_t kKeptLinks = 16;
     auto& list = lists_[slot];
     Link moved = list.back();
     list[index] = moved;
     list.pop_back();
+    if (list.empty() && list.capacity() > kKeptLinks) std::vector<Link>().swap(list);
     if (index == list.size()) return;
     Contact& m = contacts_[moved.record];
     (m.low == slot ? m.lowIndex : m.highIndex) = index;
@@ -50,6 +54,14 @@ void ContactTable::Remove(std::uint32_t record) {
     ++c.generation;
     ++removals_;
     free_.push_back(record);
+}
+
+void ContactTable::ReleaseIfEmpty() {
+    constexpr std::size_t kKeptBytes = 64 * 1024;  // a few pairs coming and going allocate nothing
+    if (free_.size() != contacts_.size() || contacts_.capacity() * sizeof(Contact) <= kKeptBytes) return;
+    for (const Contact& c : contacts_) firstGeneration_ = std::max(firstGeneration_, c.generation + 1);
+    std::vector<Contact>().swap(contacts_);
+    std::vector<std::uint32_t>().swap(free_);
 }
 
 void ContactTable::PrefetchRemoval(std::uint32_t record) const {

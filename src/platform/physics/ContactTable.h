@@ -27,6 +27,9 @@ public:
     void Reserve(std::size_t slots);
     std::uint32_t Add(std::uint32_t lowSlot, std::uint32_t highSlot);
     void Remove(std::uint32_t record);
+    // With no pair recorded, gives back the records' storage. Record numbers are handed out
+    // again, with generations past every earlier one, so an old event still names no record.
+    void ReleaseIfEmpty();
     // The record joining the two slots, or kNone.
     std::uint32_t Find(std::uint32_t slotA, std::uint32_t slotB) const;
     bool Current(std::uint32_t record, std::uint32_t generation) const {
@@ -59,6 +62,7 @@ private:
     std::uint32_t FindFrom(std::uint32_t from, std::uint32_t to) const;
 
     std::vector<Contact> contacts_;
+    std::uint32_t firstGeneration_ = 1;  // of a record made anew
     std::vector<std::uint32_t> free_;
     std::uint64_t removals_ = 0;
     std::vector<std::vector<Link>> lists_;  // per slot

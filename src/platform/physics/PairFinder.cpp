@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/VectorSlack.h"
 
 namespace holdout {
 namespace {
@@ -322,6 +323,10 @@ void PairFinder::FindMovingPairs() {
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     CompareWithLastStep();
     previous_.swap(found_);
+    found_.clear();
+    ReleaseSlack(found_, previous_.size());
+    ReleaseSlack(previous_, previous_.size());
+    ReleaseSlack(items_, items_.size());
 }
 
 // Found now: a pair unless it already is one. Found last step only: ended, unless a side has

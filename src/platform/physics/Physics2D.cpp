@@ -85,6 +85,7 @@ void Physics2D::Physics() {
     finder_.FindStaticPairs(staticGrid_, gridVersion_, moving_);
     finder_.FindMovingPairs();
     Deliver();
+    contacts_.ReleaseIfEmpty();
     stepping_ = false;
 }
 

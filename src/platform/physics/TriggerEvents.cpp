@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/VectorSlack.h"
 
 namespace holdout {
 namespace {
@@ -158,11 +159,17 @@ std::vector<TriggerEvent> TriggerEvents::Take() {
         for (const Key& k : keys_) out.push_back(events_[k.index]);
     }
     events_.clear();
+    ReleaseSlack(events_, out.size());
+    ReleaseSlack(keys_, keys_.size());
+    ReleaseSlack(scratch_, keys_.size());
     return out;
 }
 
 void TriggerEvents::Recycle(std::vector<TriggerEvent> delivered) {
+    std::size_t used = delivered.size();
     if (delivered.capacity() > sorted_.capacity()) sorted_.swap(delivered);
+    sorted_.clear();
+    ReleaseSlack(sorted_, used);
 }
 
 void DeliverTriggerEvents(const std::vector<TriggerEvent>& events, ContactTable& contacts, HeldPairs& held,
