@@ -47,8 +47,9 @@ play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
 
 # The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz
-# targets, then the arm64 build's share under emulation.
-test: test-fast test-asan fuzz test-arm64-ci
+# targets. The arm64 build's share under emulation (test-arm64-ci, about 830 s of processor time)
+# is left out: the run already needs about two hours of processor time, an hour on two cores.
+test: test-fast test-asan fuzz
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
