@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "platform/core/Assets.h"
 #include "support/TempFolder.h"
@@ -38,18 +39,8 @@ struct ResultsRun : ::testing::Test {
     }
 };
 
-const json* Object(const json& dump, const std::string& suffix) {
-    for (const json& o : dump["objects"]) {
-        std::string path = o["path"];
-        if (o["active"] == true && (path == suffix || path.ends_with("/" + suffix))) return &o;
-    }
-    return nullptr;
-}
-
-std::string Text(const json& dump, const std::string& suffix) {
-    const json* o = Object(dump, suffix);
-    return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<hidden>";
-}
+using testing::Object;
+using testing::Text;
 
 // The "xN" counts of a recap line, added up.
 int CountsIn(const std::string& line) {

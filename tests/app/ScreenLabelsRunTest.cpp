@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ShotCommand;
+using testing::OnDisplay;
 using testing::ReadShots;
 using testing::Shot;
 
@@ -31,13 +32,6 @@ struct Size {
 };
 constexpr Size kSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}, {"21:9", 1680, 720}};
 
-// A virtual display wide enough for every window, unless there is a display.
-std::string OnDisplay(const std::string& commands) {
-    std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) return env + "sh -c '" + commands + "'";
-    return env + "xvfb-run -a -s '-screen 0 1680x720x24' sh -c '" + commands + "'";
-}
 
 std::string Tag(const Shot& shot, const Size& size) { return shot.name + "-" + std::to_string(size.width); }
 
@@ -63,7 +57,8 @@ TEST(ScreenLabels, EveryShownLabelFitsItsRectangleOnEveryScreenOfTheScreenshotsA
     for (const Shot& shot : shots) {
         std::string commands;  // the three shapes side by side on one display
         for (const Size& size : kSizes) commands += ShotCommand(shot, size.width, size.height, Tag(shot, size), dir) + " & ";
-        ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shot.name;
+        // on a display wide enough for every window
+        ASSERT_EQ(std::system(OnDisplay(commands + "wait", 1680, 720).c_str()), 0) << shot.name;
         for (const Size& size : kSizes)
             for (std::string& o : Overflows(shot, size, dir)) overflows.push_back(std::move(o));
     }

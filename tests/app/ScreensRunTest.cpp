@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -41,19 +42,8 @@ struct ScreensRun : ::testing::Test {
     }
 };
 
-// The first active object whose path ends in `suffix`.
-const json* Object(const json& dump, const std::string& suffix) {
-    for (const json& o : dump["objects"]) {
-        std::string path = o["path"];
-        if (o["active"] == true && (path == suffix || path.ends_with("/" + suffix))) return &o;
-    }
-    return nullptr;
-}
-
-std::string Text(const json& dump, const std::string& suffix) {
-    const json* o = Object(dump, suffix);
-    return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<hidden>";
-}
+using testing::Object;
+using testing::Text;
 
 TEST_F(ScreensRun, RetryPlaysTheLevelAgainOnItsGradeWithItsTowersFromFreshMoneyAndHealth) {
     std::string script =

@@ -3,6 +3,7 @@
 // reads them: one shot a block, its scene, its seconds, its profile and its driver lines.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,16 @@ inline std::string Prepared(const Shot& shot, const std::filesystem::path& profi
     std::getline(words >> std::ws, options);
     return "(cd " + Root().string() + " && " + HOLDOUT_BINARY + " --headless --profile " + profile.string() + " --scene " + scene +
            " --seconds " + seconds + " " + options + ") >/dev/null 2>&1 && ";
+}
+
+// `commands` (the shots' windows, run together) on the display, or on a virtual one of
+// `width` x `height` when there is none.
+inline std::string OnDisplay(const std::string& commands, int width, int height) {
+    std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) return env + "sh -c '" + commands + "'";
+    return env + "xvfb-run -a -s '-screen 0 " + std::to_string(width) + "x" + std::to_string(height) + "x24' sh -c '" +
+           commands + "'";
 }
 
 // The game in a window of `width` x `height` playing the shot's script, which ends with a dump of

@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ShotCommand;
+using testing::OnDisplay;
 using testing::ReadShots;
 using testing::Shot;
 
@@ -56,14 +57,6 @@ const std::set<std::string> kKnownTooSmall = {
     "upgrade: Canvas/panel_Pages/page_Towers/Tower_Tesla/btn_Upgrade",
     "upgrade: Canvas/panel_Pages/page_Towers/Tower_Mission/btn_Upgrade"};
 
-std::string OnDisplay(const std::string& commands) {
-    std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) return env + "sh -c '" + commands + "'";
-    return env + "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24' sh -c '" +
-           commands + "'";
-}
-
 // The controls of one dump that are too small, as "shot: path" and "90x140"; an error line without a dump.
 std::vector<std::pair<std::string, std::string>> TooSmall(const Shot& shot, const fs::path& dir, int& measured) {
     std::ifstream in(dir / (shot.name + ".json"));
@@ -88,7 +81,7 @@ TEST(TapTargets, EveryControlOfTheScreenshotsScreensIsAtLeast48DpOnA6InchPhone) 
     for (std::size_t first = 0; first < shots.size(); first += kAtOnce) {
         std::string commands;
         for (std::size_t i = first; i < shots.size() && i < first + kAtOnce; ++i) commands += ShotCommand(shots[i], kWidth, kHeight, shots[i].name, dir) + " & ";
-        ASSERT_EQ(std::system(OnDisplay(commands + "wait").c_str()), 0) << shots[first].name;
+        ASSERT_EQ(std::system(OnDisplay(commands + "wait", kWidth, kHeight).c_str()), 0) << shots[first].name;
     }
     std::vector<std::string> small;
     std::set<std::string> stillSmall;
