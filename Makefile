@@ -20,15 +20,19 @@ setup:
 # keeps line tables only (-g1: backtraces name files and lines; full debug information would
 # double the compile time); the benchmarks build their own optimised tree (build-bench).
 LINE_TABLES := -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# The test builds compile their files in batches of 16 (unity builds): the sanitizer build's
+# processor time falls from about 3200 s to 1300 s. A name two files of a batch both define
+# without linkage fails the batch's compile, so such names stay unique within a library.
+UNITY := -DHOLDOUT_UNITY_BATCH=16
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF $(LINE_TABLES) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF $(LINE_TABLES) $(UNITY) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The sanitizer build at -O1, as the sanitizers advise: its tests run about twice as fast as at
 # -O0 for the same compile time, and its reports keep their files and lines.
 build-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-		-DHOLDOUT_SANITIZE=ON -DHOLDOUT_BUILD_BENCH=OFF >/dev/null
+		-DHOLDOUT_SANITIZE=ON -DHOLDOUT_BUILD_BENCH=OFF $(UNITY) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The fuzz targets of tests/fuzz (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer),
@@ -47,9 +51,9 @@ play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
 
 # The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz
-# targets. The arm64 build's share under emulation (test-arm64-ci, about 830 s of processor time)
-# is left out: the run already needs about two hours of processor time, an hour on two cores.
-test: test-fast test-asan fuzz
+# targets, then the arm64 build's share under emulation (test-arm64-ci: the whole arm64 suite
+# would add about 3000 s of processor time, more than a 2-core machine has left in the run).
+test: test-fast test-asan fuzz test-arm64-ci
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -82,7 +86,7 @@ clean:
 # build never pulls arm64 packages.
 .PHONY: setup-arm64 cross-arm64 test-arm64 test-arm64-ci
 ARM64_CONFIGURE = cmake -S . -B $(1) $(CMAKE_GEN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
-	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF -DHOLDOUT_BUILD_BENCH=OFF $(LINE_TABLES) >/dev/null
+	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF -DHOLDOUT_BUILD_BENCH=OFF $(LINE_TABLES) $(UNITY) >/dev/null
 # Tests that need a window on a display, or that start the desktop game from a shell script.
 ARM64_SKIPPED = screen|desktop
 empty :=

@@ -6,7 +6,7 @@
 
 namespace holdout {
 namespace {
-const ComponentRegistration<DesTroyParticle> registration("DesTroyParticle");
+const ComponentRegistration<DesTroyParticle> desTroyParticleRegistration("DesTroyParticle");
 }  // namespace
 
 void DesTroyParticle::Awake() {

@@ -4,7 +4,7 @@
 
 namespace holdout {
 namespace {
-const ComponentRegistration<EnemyDestructionDelegate> registration("EnemyDestructionDelegate");
+const ComponentRegistration<EnemyDestructionDelegate> enemyDestructionDelegateRegistration("EnemyDestructionDelegate");
 }  // namespace
 
 void EnemyDestructionDelegate::OnDestroy() { enemyDelegate(gameObject()); }

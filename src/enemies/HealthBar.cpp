@@ -8,7 +8,7 @@ namespace holdout {
 namespace {
 
 // {"type": "HealthBar", "maxHealth": 60}: an enemy starts with full health unless "currentHealth" says otherwise.
-const ComponentRegistration<HealthBar> registration("HealthBar", [](HealthBar& bar, FieldReader& f) {
+const ComponentRegistration<HealthBar> healthBarRegistration("HealthBar", [](HealthBar& bar, FieldReader& f) {
     if (f.Read("maxHealth", bar.maxHealth)) bar.currentHealth = bar.maxHealth;
     f.Read("currentHealth", bar.currentHealth);
     if (bar.maxHealth <= 0) f.Fail("maxHealth", "must be above 0");

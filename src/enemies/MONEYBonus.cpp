@@ -11,7 +11,7 @@
 
 namespace holdout {
 namespace {
-const ComponentRegistration<MONEYBonus> registration("MONEYBonus");
+const ComponentRegistration<MONEYBonus> moneyBonusRegistration("MONEYBonus");
 
 void Fade(GameObject& object, float alpha) {
     for (SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) sprite->color.a = alpha;

@@ -24,7 +24,7 @@ namespace {
 // Closer than this (squared) counts as standing on the waypoint.
 constexpr float kArrivedSqr = 9.9999994e-11f;
 
-const ComponentRegistration<MoveEnemy> registration("MoveEnemy", [](MoveEnemy& e, FieldReader& f) {
+const ComponentRegistration<MoveEnemy> moveEnemyRegistration("MoveEnemy", [](MoveEnemy& e, FieldReader& f) {
     f.Read("speed", e.speed);
     e.speedDefault = e.speed;
     f.Read("speedDefault", e.speedDefault);

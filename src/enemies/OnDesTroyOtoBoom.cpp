@@ -11,7 +11,7 @@
 namespace holdout {
 namespace {
 
-const ComponentRegistration<OnDesTroyOtoBoom> registration("OnDesTroyOtoBoom", [](OnDesTroyOtoBoom& split, FieldReader& f) {
+const ComponentRegistration<OnDesTroyOtoBoom> onDesTroyOtoBoomRegistration("OnDesTroyOtoBoom", [](OnDesTroyOtoBoom& split, FieldReader& f) {
     f.Require("enemy", split.enemy);
 });
 

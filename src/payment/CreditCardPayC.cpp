@@ -12,6 +12,7 @@
 #include "payment/ChargeLedger.h"
 #include "payment/CreditCardUI.h"
 #include "payment/FunctionDefine.h"
+#include "payment/PayCenterRefusal.h"
 #include "payment/PayWebViewCanvas.h"
 #include "platform/ui/Label.h"
 #include "platform/core/Log.h"
@@ -20,16 +21,10 @@
 namespace holdout {
 namespace {
 
-constexpr const char* kWaitName = "CreditCardUI";
-constexpr const char* kFailed = "<color=#00FFDFFF>Failed</color>";
+constexpr const char* kCardFormWait = "CreditCardUI";
 constexpr const char* kChannel = "credit_card";
 
 std::string Orange(const std::string& text) { return std::string(DebugLog::DepositError) + text + std::string(DebugLog::End); }
-
-int ErrorCode(const PayCenterResponse& response) { return response.error ? response.error->error_code : -1; }
-std::string ErrorMessage(const PayCenterResponse& response) {
-    return response.error ? response.error->error_msg.value_or("") : "";
-}
 
 // MM/YY sends the year with its century, MM/YYYY as typed.
 std::string CardYear(const std::string& date) {
@@ -69,7 +64,7 @@ void CreditCardUI::LaunchCharge_PayC(const DepositChargeData& chargeData) {
     const Commodity paid = commodity;
     const std::string orderId = chargeData.app_order_id;
     if (!ChargeLedger::Open(orderId, paid.productId, ChargeLedger::kCreditCard))
-        return HelperFuncs::ShowNotification(kFailed);
+        return HelperFuncs::ShowNotification(kFailedNotice);
     Ref<CreditCardUI> form(this);
     auto onAnswer = [form, paid, orderId](const std::string& text) {
         auto answer = PayCenterResponse::ToObject<LaunchCreditCardResponse>(text);
@@ -102,7 +97,7 @@ void CreditCardUI::LaunchCharge_PayC(const DepositChargeData& chargeData) {
     request->AddParam("last_name", Text(if_lastname));
     request->AddParam("email", Text(if_email));
     request->AddParam("white_list", std::string());
-    request->SetWaitName(kWaitName);
+    request->SetWaitName(kCardFormWait);
     PayCenterClient::Post(std::move(request));
     ClearFields();
 }
@@ -110,7 +105,7 @@ void CreditCardUI::LaunchCharge_PayC(const DepositChargeData& chargeData) {
 void CreditCardUI::OnSelectChargeStep_PayC(const std::string& orderId, const LaunchCreditCardData& data) {
     const Commodity paid = commodity;
     if (data.step == "wait_form") {
-        HelperFuncs::ShowNotification(kFailed);
+        HelperFuncs::ShowNotification(kFailedNotice);
         return ChargeLedger::Fail(orderId, paid, -1, "OnSelectChargeStep_PayC wait_form", false, false);
     }
     if (data.step == "webview") {
@@ -129,27 +124,27 @@ void CreditCardUI::OnSelectChargeStep_PayC(const std::string& orderId, const Lau
     if (data.step == "complete") return ConfirmCommit_PayC(orderId, data.order_no);
     if (data.step == "browser") {
         IsBrowserMode = Device::Current().OpenUrl(data.url);
-        if (!IsBrowserMode) HelperFuncs::ShowNotification(kFailed);  // open: asked about at the next start
+        if (!IsBrowserMode) HelperFuncs::ShowNotification(kFailedNotice);  // open: asked about at the next start
     }
 }
 
 void CreditCardUI::ConfirmCommit_PayC(const std::string& orderId, const std::string& order_no) {
     if (order_no.empty()) {
         DebugLog::Log("ConfirmCommit_PayC order_no = null");
-        HelperFuncs::ShowNotification(kFailed);
+        HelperFuncs::ShowNotification(kFailedNotice);
         return ChargeLedger::Close(orderId);  // the pay center never named it: nothing to ask about
     }
     Ref<CreditCardUI> form(this);
     auto onAnswer = [form, orderId, paid = commodity](const std::string& text) {
         auto answer = PayCenterResponse::ToObject<QueryOrderResponse>(text);
         if (answer.IsFailed()) {
-            HelperFuncs::ShowNotification(kFailed);
-            return ChargeLedger::Fail(orderId, paid, ErrorCode(answer), ErrorMessage(answer), false, false);
+            HelperFuncs::ShowNotification(kFailedNotice);
+            return ChargeLedger::Fail(orderId, paid, RefusalCode(answer), RefusalMessage(answer), false, false);
         }
         if (CreditCardUI* ui = form.Get()) ui->ConfirmResult_PayC(orderId, paid, answer);
     };
     auto request = std::make_unique<QueryOrderRequest>(std::move(onAnswer), order_no);
-    request->SetWaitName(kWaitName);
+    request->SetWaitName(kCardFormWait);
     PayCenterClient::Get(std::move(request));
 }
 
@@ -162,9 +157,9 @@ void CreditCardUI::ConfirmResult_PayC(const std::string& orderId, const Commodit
     }
     std::string code = response.error ? std::to_string(response.error->error_code) : "";
     DebugLog::LogError(Orange("ConfirmResult: status=" + std::to_string(response.data.status) + " error_code=" + code +
-                              " tips_msg=" + ErrorMessage(response)));
-    HelperFuncs::ShowNotification(kFailed);
-    ChargeLedger::Fail(orderId, paid, ErrorCode(response), ErrorMessage(response), true,
+                              " tips_msg=" + RefusalMessage(response)));
+    HelperFuncs::ShowNotification(kFailedNotice);
+    ChargeLedger::Fail(orderId, paid, RefusalCode(response), RefusalMessage(response), true,
                        IsFinalOrderState(response.data.State()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/HelperFuncs.h"
 #include "payment/DepositInfoUI.h"
+#include "payment/ScreenPart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,17 +20,11 @@
 namespace holdout {
 namespace {
 
+constexpr std::string_view kCardFormName = "card form";
+
 constexpr float kHelpOpenSeconds = 0.3f;
 constexpr float kHelpShownSeconds = 2;
 constexpr float kHelpCloseSeconds = 0.2f;
-
-template <class T>
-T* Part(const Transform* root, std::string_view path) {
-    Transform* found = root ? root->Find(path) : nullptr;
-    T* part = found ? found->gameObject().template GetComponent<T>() : nullptr;
-    if (!part) Log::Error("the card form has no " + std::string(path));
-    return part;
-}
 
 std::unique_ptr<NoticeInputField> Field(Transform& content, std::string_view element, std::string_view title,
                                         NIFType mode) {
@@ -63,17 +58,17 @@ void CreditCardUI::InitInstance() {
 }
 
 void CreditCardUI::FindParts() {
-    scrollRect = Part<ScrollRect>(&transform(), "No_Main/ScrollView");
+    scrollRect = ScreenPart<ScrollRect>(&transform(), "No_Main/ScrollView", kCardFormName);
     RectTransform* content = scrollRect ? scrollRect->content() : nullptr;
     if (!content) Log::Error("the card form's scroll view has no content");
     if (content) {
         srcContentHeight = content->size().y;
         MakeFields(content->transform());
     }
-    btn_confirm = Part<Button>(&transform(), "No_Main/OnConfirm");
-    closeBtn = Part<Button>(&transform(), "No_Main/_OnClose_");
+    btn_confirm = ScreenPart<Button>(&transform(), "No_Main/OnConfirm", kCardFormName);
+    closeBtn = ScreenPart<Button>(&transform(), "No_Main/_OnClose_", kCardFormName);
     if (Transform* catcher = transform().Find("ClickCVC")) gob_ClickCVC = &catcher->gameObject();
-    if (if_cardcvc) tf_floatCVC = Part<RectTransform>(if_cardcvc->transform(), "FloatCVC");
+    if (if_cardcvc) tf_floatCVC = ScreenPart<RectTransform>(if_cardcvc->transform(), "FloatCVC", kCardFormName);
     if (Transform* amount = transform().Find("No_Main/Amount")) text_amount = amount->gameObject().GetComponent<Label>();
 }
 
@@ -93,7 +88,7 @@ void CreditCardUI::WireButtons() {
     OnClick(*this, btn_confirm, "btn_confirm", [this] { OnConfirm(); });
     OnClick(*this, closeBtn, "closeBtn", [this] { OnCloseBtn(); });
     if (if_cardcvc) {
-        Ref<Button> help = Part<Button>(if_cardcvc->transform(), "Title/HelpBtn");
+        Ref<Button> help = ScreenPart<Button>(if_cardcvc->transform(), "Title/HelpBtn", kCardFormName);
         OnClick(*this, help, "HelpBtn", [this] { ShowFloatCVC(); });
         // The press would also focus the CVC field the button sits in, and scroll the form away
         // from under it for the keyboard: the help is not typing.

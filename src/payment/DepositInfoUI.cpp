@@ -4,6 +4,7 @@
 #include "net/common/OrderIds.h"
 #include "payment/CreditCardUI.h"
 #include "payment/FunctionDefine.h"
+#include "payment/ScreenPart.h"
 #include "payment/SupportEmail.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,23 +17,17 @@
 namespace holdout {
 namespace {
 
-template <class T>
-T* Part(const Transform* root, std::string_view path) {
-    Transform* found = root ? root->Find(path) : nullptr;
-    T* part = found ? found->gameObject().template GetComponent<T>() : nullptr;
-    if (!part) Log::Error("the deposit screen has no " + std::string(path));
-    return part;
-}
+constexpr std::string_view kDepositScreenName = "deposit screen";
 
 }  // namespace
 
 void DepositInfoUI::InitInstance() {
     const Transform* info = transform().Find("No_Main/Info");
-    text_amount = Part<Label>(info, "Amount/Value");
-    OnPaypal = Part<Button>(info, "Channels/OnPaypal");
-    OnCredit = Part<Button>(info, "Channels/OnCredit");
-    closeBtn = Part<Button>(&transform(), "No_Main/OnClose");
-    contactUsBtn = Part<Button>(&transform(), "No_Main/Contact/Button");
+    text_amount = ScreenPart<Label>(info, "Amount/Value", kDepositScreenName);
+    OnPaypal = ScreenPart<Button>(info, "Channels/OnPaypal", kDepositScreenName);
+    OnCredit = ScreenPart<Button>(info, "Channels/OnCredit", kDepositScreenName);
+    closeBtn = ScreenPart<Button>(&transform(), "No_Main/OnClose", kDepositScreenName);
+    contactUsBtn = ScreenPart<Button>(&transform(), "No_Main/Contact/Button", kDepositScreenName);
     if (Button* paypal = OnPaypal.Get()) paypal->gameObject().SetName(std::string(channel_key_paypal));
     if (Button* card = OnCredit.Get()) card->gameObject().SetName(std::string(channel_key_credit_card));
     OnClick(*this, OnPaypal, [this] { OnCharge(channel_key_paypal); });

@@ -12,21 +12,16 @@
 #include "net/paycenter/QueryOrderRequest.h"
 #include "payment/ChargeLedger.h"
 #include "payment/DepositInfoUI.h"
+#include "payment/PayCenterRefusal.h"
 #include "payment/PayWebViewCanvas.h"
 #include "platform/core/Log.h"
 
 namespace holdout {
 namespace {
 
-constexpr const char* kWaitName = "DepositInfoUI";
-constexpr const char* kFailed = "<color=#00FFDFFF>Failed</color>";
+constexpr const char* kDepositScreenWait = "DepositInfoUI";
 
 std::string Purple(const std::string& text) { return std::string(DebugLog::Deposit) + text + std::string(DebugLog::End); }
-
-int ErrorCode(const PayCenterResponse& response) { return response.error ? response.error->error_code : -1; }
-std::string ErrorMessage(const PayCenterResponse& response) {
-    return response.error ? response.error->error_msg.value_or("") : "";
-}
 
 void OpenWebView(const Commodity& commodity, PayWebViewParams params) {
     if (PayWebViewCanvas* canvas = PayWebViewCanvas::Instance()) return canvas->Show(commodity, std::move(params));
@@ -38,12 +33,12 @@ void OpenWebView(const Commodity& commodity, PayWebViewParams params) {
 void DepositInfoUI::OnPaypalCharge_PayC(const DepositChargeData& chargeData) {
     const Commodity paid = commodity_;
     if (!ChargeLedger::Open(chargeData.app_order_id, paid.productId, ChargeLedger::kPayCenter))
-        return HelperFuncs::ShowNotification(kFailed);
+        return HelperFuncs::ShowNotification(kFailedNotice);
     Ref<DepositInfoUI> screen(this);
     auto onAnswer = [screen, paid, orderId = chargeData.app_order_id](const std::string& text) {
         auto answer = PayCenterResponse::ToObject<LaunchPaypalResponse>(text);
         if (answer.IsFailed()) {
-            HelperFuncs::ShowNotification(kFailed);
+            HelperFuncs::ShowNotification(kFailedNotice);
             DebugLog::LogError(std::string(DebugLog::DepositError) + "LaunchPaypalCharge_PayC: status=" +
                                std::to_string(answer.Status()) + " " + answer.ErrorString() + std::string(DebugLog::End));
             return ChargeLedger::Close(orderId);
@@ -73,7 +68,7 @@ void DepositInfoUI::OnPaypalCharge_PayC(const DepositChargeData& chargeData) {
     request->AddParam("amount", chargeData.amount);
     request->AddParam("callback_url", chargeData.call_back_url);
     request->AddParam("currency", chargeData.currency);
-    request->SetWaitName(kWaitName);
+    request->SetWaitName(kDepositScreenWait);
     PayCenterClient::Post(std::move(request));
 }
 
@@ -82,13 +77,13 @@ void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const std::string& orderId, c
     auto onAnswer = [screen, orderId, paid = commodity_](const std::string& text) {
         auto answer = PayCenterResponse::ToObject<QueryOrderResponse>(text);
         if (answer.IsFailed()) {
-            HelperFuncs::ShowNotification(kFailed);
-            return ChargeLedger::Fail(orderId, paid, ErrorCode(answer), ErrorMessage(answer), false, false);
+            HelperFuncs::ShowNotification(kFailedNotice);
+            return ChargeLedger::Fail(orderId, paid, RefusalCode(answer), RefusalMessage(answer), false, false);
         }
         if (DepositInfoUI* ui = screen.Get()) ui->ConfirmResultPaypalCharge_PayC(orderId, paid, answer);
     };
     auto request = std::make_unique<QueryOrderRequest>(std::move(onAnswer), order_no);
-    request->SetWaitName(kWaitName);
+    request->SetWaitName(kDepositScreenWait);
     PayCenterClient::Get(std::move(request));
 }
 
@@ -101,21 +96,21 @@ void DepositInfoUI::ConfirmResultPaypalCharge_PayC(const std::string& orderId, c
     std::string code = response.error ? std::to_string(response.error->error_code) : "";
     DebugLog::LogError(std::string(DebugLog::DepositError) + "ConfirmResult: status=" +
                        std::to_string(response.data.status) + " error_code=" + code +
-                       " tips_msg=" + ErrorMessage(response) + std::string(DebugLog::End));
-    HelperFuncs::ShowNotification(kFailed);
-    ChargeLedger::Fail(orderId, paid, ErrorCode(response), ErrorMessage(response), true,
+                       " tips_msg=" + RefusalMessage(response) + std::string(DebugLog::End));
+    HelperFuncs::ShowNotification(kFailedNotice);
+    ChargeLedger::Fail(orderId, paid, RefusalCode(response), RefusalMessage(response), true,
                        IsFinalOrderState(response.data.State()));
 }
 
 void DepositInfoUI::OnPaypalCharge_BS(const DepositChargeData& chargeData) {
     auto onReply = [paid = commodity_](const Response& reply) {
         const auto* created = dynamic_cast<const ChargeCreateResponse*>(&reply);
-        if (reply.code != 0 || !created) return HelperFuncs::ShowNotification(kFailed);
+        if (reply.code != 0 || !created) return HelperFuncs::ShowNotification(kFailedNotice);
         chargeCreateResponse = std::make_shared<ChargeCreateResponse>(*created);
         const ChargeCreateData& data = created->data;
-        if (data.IsInRisk()) return HelperFuncs::ShowNotification(kFailed);
+        if (data.IsInRisk()) return HelperFuncs::ShowNotification(kFailedNotice);
         if (!ChargeLedger::Open(data.order_id, paid.productId, ChargeLedger::kChargeServer))
-            return HelperFuncs::ShowNotification(kFailed);
+            return HelperFuncs::ShowNotification(kFailedNotice);
         PayWebViewParams params;
         params.order_id = data.order_id;
         params.url = data.url;
@@ -126,7 +121,7 @@ void DepositInfoUI::OnPaypalCharge_BS(const DepositChargeData& chargeData) {
     };
     auto request = std::make_unique<ChargeCreateRequest>(std::move(onReply), chargeData.method, chargeData.name,
                                                          commodity_.id);
-    request->waitName = kWaitName;
+    request->waitName = kDepositScreenWait;
     GameServerClient::Post(std::move(request));
 }
 

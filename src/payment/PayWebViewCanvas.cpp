@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/DebugLog.h"
+#include "payment/ScreenPart.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -20,19 +21,7 @@
 namespace holdout {
 namespace {
 
-template <class T>
-T* Part(const Transform& root, std::string_view path) {
-    Transform* found = root.Find(path);
-    T* part = found ? found->gameObject().template GetComponent<T>() : nullptr;
-    if (!part) Log::Error("the payment page has no " + std::string(path));
-    return part;
-}
-
-GameObject* Object(const Transform& root, std::string_view path) {
-    Transform* found = root.Find(path);
-    if (!found) Log::Error("the payment page has no " + std::string(path));
-    return found ? &found->gameObject() : nullptr;
-}
+constexpr std::string_view kPageName = "payment page";
 
 void SetField(const Ref<InputField>& field, const std::string& text) {
     if (InputField* f = field.Get()) f->SetText(text);
@@ -65,32 +54,32 @@ void PayWebViewCanvas::InitInstance() {
     // The phone's page has no developer toolbar: only Close stays.
     bool toolbarShown = inputField && inputField->gameObject().activeSelf();
     for (std::string_view path : {"Toolbar/InputField", "Toolbar/Go", "Toolbar/Back", "Toolbar/DescScrollView"})
-        if (GameObject* part = gob_MobilePlatform ? Object(gob_MobilePlatform->transform(), path) : nullptr)
+        if (GameObject* part = gob_MobilePlatform ? ScreenObject(&gob_MobilePlatform->transform(), path, kPageName) : nullptr)
             part->SetActive(!toolbarShown);
 }
 
 void PayWebViewCanvas::FindParts() {
-    gob_MobilePlatform = Object(transform(), "MobilePlatform");
-    gob_Editor = Object(transform(), "Editor");
+    gob_MobilePlatform = ScreenObject(&transform(), "MobilePlatform", kPageName);
+    gob_Editor = ScreenObject(&transform(), "Editor", kPageName);
     if (GameObject* mobile = gob_MobilePlatform.Get()) {
         const Transform& m = mobile->transform();
-        rtf_WebRect = Part<RectTransform>(m, "WebRect");
-        rtf_DevpWebRect = Part<RectTransform>(m, "DevpWebRect");
-        inputField = Part<InputField>(m, "Toolbar/InputField");
-        desc = Part<Label>(m, "Toolbar/DescScrollView/Viewport/Content");
+        rtf_WebRect = ScreenPart<RectTransform>(&m, "WebRect", kPageName);
+        rtf_DevpWebRect = ScreenPart<RectTransform>(&m, "DevpWebRect", kPageName);
+        inputField = ScreenPart<InputField>(&m, "Toolbar/InputField", kPageName);
+        desc = ScreenPart<Label>(&m, "Toolbar/DescScrollView/Viewport/Content", kPageName);
     }
     if (GameObject* editor = gob_Editor.Get()) {
         const Transform& e = editor->transform();
-        if_order_id = Part<InputField>(e, "order_id");
-        if_end_url = Part<InputField>(e, "end_url");
-        if_url_params = Part<InputField>(e, "url_params");
-        if_js = Part<InputField>(e, "js");
+        if_order_id = ScreenPart<InputField>(&e, "order_id", kPageName);
+        if_end_url = ScreenPart<InputField>(&e, "end_url", kPageName);
+        if_url_params = ScreenPart<InputField>(&e, "url_params", kPageName);
+        if_js = ScreenPart<InputField>(&e, "js", kPageName);
     }
 }
 
 void PayWebViewCanvas::WireButtons() {
     auto wire = [this](ObjectRef root, std::string_view path, std::function<void()> handler) {
-        if (GameObject* r = root.Get()) OnClick(*this, Part<Button>(r->transform(), path), std::move(handler));
+        if (GameObject* r = root.Get()) OnClick(*this, ScreenPart<Button>(&r->transform(), path, kPageName), std::move(handler));
     };
     wire(gob_MobilePlatform, "Toolbar/Go", [this] {
         if (webView) webView->Load(FieldText(inputField));

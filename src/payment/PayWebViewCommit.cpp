@@ -12,6 +12,7 @@
 #include "payment/CreditCardUI.h"
 #include "payment/DepositInfoUI.h"
 #include "payment/FunctionDefine.h"
+#include "payment/PayCenterRefusal.h"
 #include "payment/PayWebViewCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
@@ -19,13 +20,7 @@
 namespace holdout {
 namespace {
 
-constexpr const char* kWaitName = "PayWebViewCanvas";
-constexpr const char* kFailed = "<color=#00FFDFFF>Failed</color>";
-
-int ErrorCode(const PayCenterResponse& response) { return response.error ? response.error->error_code : -1; }
-std::string ErrorMessage(const PayCenterResponse& response) {
-    return response.error ? response.error->error_msg.value_or("") : "";
-}
+constexpr const char* kPageCanvasWait = "PayWebViewCanvas";
 
 constexpr const char* kCardPayment = "credit_card";
 
@@ -67,13 +62,13 @@ void PayWebViewCanvas::PayCenterCommit(const std::string& orderNo, int payStatus
             if (self) self->buyStatus = 2;
             auto answer = PayCenterResponse::ToObject<QueryOrderResponse>(text);
             if (!answer.IsFailed()) return PayCenterResult(canvas, sent, answer);
-            HelperFuncs::ShowNotification(kFailed);
+            HelperFuncs::ShowNotification(kFailedNotice);
             if (self) self->OnClose(true);
-            ChargeLedger::Fail(sent.params.order_id, sent.commodity, ErrorCode(answer), ErrorMessage(answer), false, false);
+            ChargeLedger::Fail(sent.params.order_id, sent.commodity, RefusalCode(answer), RefusalMessage(answer), false, false);
         },
         orderNo);
     request->AddParam("pay_status", payStatus);
-    request->SetWaitName(kWaitName);
+    request->SetWaitName(kPageCanvasWait);
     PayCenterClient::Get(std::move(request));
     HideWebView();
     gameObject().SetActive(false);
@@ -94,8 +89,8 @@ void PayWebViewCanvas::PayCenterResult(const Ref<PayWebViewCanvas>& canvas, cons
             if (CreditCardUI* form = CreditCardUI::Instance()) form->CloseUI();
         }
     } else {
-        HelperFuncs::ShowNotification(kFailed);
-        ChargeLedger::Fail(sent.params.order_id, sent.commodity, ErrorCode(response), ErrorMessage(response), true,
+        HelperFuncs::ShowNotification(kFailedNotice);
+        ChargeLedger::Fail(sent.params.order_id, sent.commodity, RefusalCode(response), RefusalMessage(response), true,
                            IsFinalOrderState(response.data.State()));
     }
     if (self) self->OnClose(true);
@@ -112,7 +107,7 @@ void PayWebViewCanvas::ChargeServerCommit(const std::string& orderId, const std:
             PayWebViewCanvas* self = ShowingOrder(canvas, sent);
             if (self) self->buyStatus = 2;
             if (reply.code != 0) {
-                HelperFuncs::ShowNotification(kFailed);
+                HelperFuncs::ShowNotification(kFailedNotice);
                 if (self) self->OnClose(true);
                 return ChargeLedger::Fail(sent.params.order_id, sent.commodity, reply.code, reply.error, false, false);
             }
@@ -120,7 +115,7 @@ void PayWebViewCanvas::ChargeServerCommit(const std::string& orderId, const std:
                 ChargeServerResult(canvas, sent, *commit);
         },
         orderId, endUrl, urlParams);
-    request->waitName = kWaitName;
+    request->waitName = kPageCanvasWait;
     GameServerClient::Post(std::move(request));
     HideWebView();
     gameObject().SetActive(false);
@@ -134,7 +129,7 @@ void PayWebViewCanvas::ChargeServerResult(const Ref<PayWebViewCanvas>& canvas, c
     if (status == static_cast<int>(QueryOrderState::PaySuccess)) {
         ChargeLedger::Succeed(sent.params.order_id, sent.commodity);
     } else {
-        HelperFuncs::ShowNotification(kFailed);
+        HelperFuncs::ShowNotification(kFailedNotice);
         ChargeLedger::Fail(sent.params.order_id, sent.commodity, -1, response.data.error, true,
                            IsFinalOrderState(static_cast<QueryOrderState>(status)));
     }

@@ -12,7 +12,7 @@ namespace holdout {
 namespace {
 
 // {"type": "AroundNSlowEnemies", "damage": 4}: the slow comes from the level records' SlowSpeed.
-const ComponentRegistration<AroundNSlowEnemies> registration("AroundNSlowEnemies", ReadDamagingAura);
+const ComponentRegistration<AroundNSlowEnemies> aroundNSlowEnemiesRegistration("AroundNSlowEnemies", ReadDamagingAura);
 
 }  // namespace
 

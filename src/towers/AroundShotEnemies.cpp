@@ -6,7 +6,7 @@ namespace holdout {
 namespace {
 
 // {"type": "AroundShotEnemies", "damage": 8}
-const ComponentRegistration<AroundShotEnemies> registration("AroundShotEnemies", ReadDamagingAura);
+const ComponentRegistration<AroundShotEnemies> aroundShotEnemiesRegistration("AroundShotEnemies", ReadDamagingAura);
 
 }  // namespace
 }  // namespace holdout

@@ -6,7 +6,7 @@ namespace holdout {
 namespace {
 
 // {"type": "AroundShotEnemies1", "damage": 14}
-const ComponentRegistration<AroundShotEnemies1> registration("AroundShotEnemies1", ReadDamagingAura);
+const ComponentRegistration<AroundShotEnemies1> aroundShotEnemies1Registration("AroundShotEnemies1", ReadDamagingAura);
 
 }  // namespace
 }  // namespace holdout

@@ -11,7 +11,7 @@
 namespace holdout {
 namespace {
 // {"type": "BulletArea", "speed": 12, "damage": 120} beside a trigger on the tower-range layer.
-const ComponentRegistration<BulletArea> registration("BulletArea", [](BulletArea& b, FieldReader& f) {
+const ComponentRegistration<BulletArea> bulletAreaRegistration("BulletArea", [](BulletArea& b, FieldReader& f) {
     Projectile::ReadCommon(b, f);
 });
 }  // namespace

@@ -12,7 +12,7 @@
 namespace holdout {
 namespace {
 // {"type": "BulletBehavior", "speed": 60, "damage": 8, "Effect_BulletDestroy": "BulletImpact"}
-const ComponentRegistration<BulletBehavior> registration("BulletBehavior", [](BulletBehavior& b, FieldReader& f) {
+const ComponentRegistration<BulletBehavior> bulletBehaviorRegistration("BulletBehavior", [](BulletBehavior& b, FieldReader& f) {
     Projectile::ReadCommon(b, f);
     f.Read("Effect_BulletDestroy", b.Effect_BulletDestroy);
 });

@@ -12,7 +12,7 @@
 namespace holdout {
 namespace {
 // {"type": "BulletElectric", "damage": 30} beside (or above) the beam's SpriteRenderer.
-const ComponentRegistration<BulletElectric> registration("BulletElectric", [](BulletElectric& b, FieldReader& f) {
+const ComponentRegistration<BulletElectric> bulletElectricRegistration("BulletElectric", [](BulletElectric& b, FieldReader& f) {
     Projectile::ReadCommon(b, f);
 });
 }  // namespace

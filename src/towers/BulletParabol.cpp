@@ -14,7 +14,7 @@ namespace holdout {
 namespace {
 // {"type": "BulletParabol", "damage": 50, "Effect_EF": "ShellExplosion"} beside a trigger on the
 // tower-range layer.
-const ComponentRegistration<BulletParabol> registration("BulletParabol", [](BulletParabol& b, FieldReader& f) {
+const ComponentRegistration<BulletParabol> bulletParabolRegistration("BulletParabol", [](BulletParabol& b, FieldReader& f) {
     Projectile::ReadCommon(b, f);
     f.Read("Effect_EF", b.Effect_EF);
 });

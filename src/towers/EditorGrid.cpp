@@ -10,7 +10,7 @@ namespace holdout {
 namespace {
 
 // {"type": "EditorGrid", "cell_size": 0.5}
-const ComponentRegistration<EditorGrid> registration("EditorGrid", [](EditorGrid& grid, FieldReader& f) {
+const ComponentRegistration<EditorGrid> editorGridRegistration("EditorGrid", [](EditorGrid& grid, FieldReader& f) {
     f.Read("cell_size", grid.cell_size);
     if (grid.cell_size <= 0) f.Fail("cell_size", "must be greater than 0");
 });

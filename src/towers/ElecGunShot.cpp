@@ -14,7 +14,7 @@
 namespace holdout {
 namespace {
 // {"type": "ElecGunShot"} beside TowerData, a range trigger and an AudioSource with the shot.
-const ComponentRegistration<ElecGunShot> registration("ElecGunShot");
+const ComponentRegistration<ElecGunShot> elecGunShotRegistration("ElecGunShot");
 }  // namespace
 
 void ElecGunShot::Start() {

@@ -8,7 +8,7 @@
 namespace holdout {
 namespace {
 // {"type": "ImpactEffect"} beside a ParticleSystem that plays on awake.
-const ComponentRegistration<ImpactEffect> registration("ImpactEffect");
+const ComponentRegistration<ImpactEffect> impactEffectRegistration("ImpactEffect");
 }  // namespace
 
 void ImpactEffect::Awake() { particles_ = gameObject().GetComponentInChildren<ParticleSystem>(true); }

@@ -35,7 +35,7 @@ void ReadClip(FieldReader& f, const char* key, std::shared_ptr<const AudioClip>&
 
 // {"type": "ShootEnemies", "stype1": "Level1", "stype2": "Level2", "stype3": "Level3",
 //  "shotSound1": "sounds/shot_machine.wav", "shotSound2": "sounds/shot_laser.wav"}
-const ComponentRegistration<ShootEnemies> registration("ShootEnemies", [](ShootEnemies& s, FieldReader& f) {
+const ComponentRegistration<ShootEnemies> shootEnemiesRegistration("ShootEnemies", [](ShootEnemies& s, FieldReader& f) {
     f.Require("stype1", s.stypeParents[0]);
     f.Require("stype2", s.stypeParents[1]);
     f.Require("stype3", s.stypeParents[2]);

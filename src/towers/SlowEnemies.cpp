@@ -13,7 +13,7 @@ namespace holdout {
 namespace {
 
 // {"type": "SlowEnemies"}: the slow comes from the level records' SlowSpeed.
-const ComponentRegistration<SlowEnemies> registration("SlowEnemies");
+const ComponentRegistration<SlowEnemies> slowEnemiesRegistration("SlowEnemies");
 
 }  // namespace
 

@@ -24,7 +24,7 @@ void ReadLevel(TowerData& data, FieldReader& f) {
 
 // {"type": "TowerData", "radius": 2.5, "levels": [{"cost": 100, "sell": 50, "visualization": "Level1",
 //  "bullet": "Bullet1_Level1", "fireRate": 0.5, "levelCurrent": 0, "isMachineType": 1}, ...]}
-const ComponentRegistration<TowerData> registration("TowerData", [](TowerData& data, FieldReader& f) {
+const ComponentRegistration<TowerData> towerDataRegistration("TowerData", [](TowerData& data, FieldReader& f) {
     f.Require("radius", data.radius);
     if (!f.ReadRecords("levels", [&data](FieldReader& level) { ReadLevel(data, level); }))
         f.Fail("levels", "missing or not a list of level records");

@@ -8,7 +8,7 @@ namespace holdout {
 namespace {
 
 // {"type": "ValueTower", "valueTower": 0, "sideBlue": "SideBlue", "sideRed": "SideRed"}
-const ComponentRegistration<ValueTower> registration("ValueTower", [](ValueTower& item, FieldReader& f) {
+const ComponentRegistration<ValueTower> valueTowerRegistration("ValueTower", [](ValueTower& item, FieldReader& f) {
     f.Read("valueTower", item.valueTower);
     f.Read("sideBlue", item.sideBlueChild);
     f.Read("sideRed", item.sideRedChild);

@@ -12,7 +12,7 @@
 namespace holdout {
 namespace {
 // {"type": "cannon", "damage": 20, "range": 1.5, "startPosition": [0, 0], "targetPosition": [4, 1]}
-const ComponentRegistration<cannon> registration("cannon", [](cannon& c, FieldReader& f) {
+const ComponentRegistration<cannon> cannonRegistration("cannon", [](cannon& c, FieldReader& f) {
     Projectile::ReadCommon(c, f);
     f.Read("range", c.range);
     f.Read("startPosition", c.startPosition);

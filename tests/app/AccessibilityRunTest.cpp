@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
 
@@ -15,14 +16,7 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
-
-// Whether an object whose path ends with `suffix` is active (the pool keeps the earlier drags'
-// items, put away).
-bool Shown(const json& dump, const std::string& suffix) {
-    for (const json& o : dump["objects"])
-        if (o["path"].get<std::string>().ends_with("/" + suffix) && o["active"] == true) return true;
-    return false;
-}
+using testing::Object;
 
 TEST(ShapeMarkers, ATakenSlotShowsACrossAndATowerOutOfReachALockOnlyWithTheSwitchOn) {
     testing::TempFolder dir;
@@ -37,10 +31,10 @@ TEST(ShapeMarkers, ATakenSlotShowsACrossAndATowerOutOfReachALockOnlyWithTheSwitc
                                                        " --scene 1 --seconds 3.2 --script " + script);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         json d = json::parse(std::ifstream(dir.path() + "/d.json"));
-        EXPECT_TRUE(Shown(d, "SideRed")) << "the slot is taken";
-        EXPECT_EQ(Shown(d, "SideRed/Shape"), on == 1) << "ShapeMarkers " << on;
-        EXPECT_EQ(Shown(d, "Gun5/Lock"), on == 1) << "ShapeMarkers " << on;
-        EXPECT_FALSE(Shown(d, "Gun3/Lock")) << "the Laser is paid for";
+        EXPECT_TRUE((Object(d, "SideRed") != nullptr)) << "the slot is taken";
+        EXPECT_EQ((Object(d, "SideRed/Shape") != nullptr), on == 1) << "ShapeMarkers " << on;
+        EXPECT_EQ((Object(d, "Gun5/Lock") != nullptr), on == 1) << "ShapeMarkers " << on;
+        EXPECT_FALSE((Object(d, "Gun3/Lock") != nullptr)) << "the Laser is paid for";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
 
@@ -15,12 +16,7 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
-
-const json* Object(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return &o;
-    return nullptr;
-}
+using testing::Named;
 
 TEST(CoinStoreRun, AWatchedAdvertisementCountsUpAndCreditsFreeCoins) {
     testing::TempFolder dir;
@@ -43,19 +39,19 @@ TEST(CoinStoreRun, AWatchedAdvertisementCountsUpAndCreditsFreeCoins) {
     };
 
     json store = dump("store.json");
-    ASSERT_NE(Object(store, "CoinTex"), nullptr);
-    EXPECT_EQ((*Object(store, "CoinTex"))["text"], "1,234,567");
-    EXPECT_EQ((*Object(store, "IAPFreeCoins"))["interactable"], true);
+    ASSERT_NE(Named(store, "CoinTex"), nullptr);
+    EXPECT_EQ((*Named(store, "CoinTex"))["text"], "1,234,567");
+    EXPECT_EQ((*Named(store, "IAPFreeCoins"))["interactable"], true);
     json counting = dump("counting.json");
-    EXPECT_NE(Object(counting, "rewardUI"), nullptr) << "the reward screen is up";
+    EXPECT_NE(Named(counting, "rewardUI"), nullptr) << "the reward screen is up";
     EXPECT_EQ(counting["profile"]["Money"], 1234567) << "not credited before it is counted";
 
     json credited = dump("credited.json");
     int reward = credited["profile"]["Money"].get<int>() - 1234567;
     EXPECT_TRUE((std::set<int>{20, 25, 30, 35, 40, 45, 50}).contains(reward)) << reward;
-    EXPECT_EQ(Object(credited, "rewardUI"), nullptr) << "closed again";
-    ASSERT_NE(Object(credited, "CoinTex"), nullptr);
-    EXPECT_EQ((*Object(credited, "CoinTex"))["text"], "1,234," + std::to_string(567 + reward));
+    EXPECT_EQ(Named(credited, "rewardUI"), nullptr) << "closed again";
+    ASSERT_NE(Named(credited, "CoinTex"), nullptr);
+    EXPECT_EQ((*Named(credited, "CoinTex"))["text"], "1,234," + std::to_string(567 + reward));
 }
 
 }  // namespace

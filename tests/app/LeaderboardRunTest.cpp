@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
 
@@ -14,12 +15,7 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
-
-std::string Text(const json& dump, const std::string& path) {
-    for (const json& o : dump["objects"])
-        if (o["active"] == true && o.contains("text") && o["path"].get<std::string>().ends_with(path)) return o["text"];
-    return "<hidden>";
-}
+using testing::Text;
 
 TEST(LeaderboardRun, TheRankingButtonReportsTheCoinBalanceAndTheScreenShowsIt) {
     testing::TempFolder dir;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
 
@@ -15,6 +16,8 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
+using testing::Named;
+using testing::NamedText;
 namespace fs = std::filesystem;
 
 struct LevelRun : ::testing::Test {
@@ -33,18 +36,6 @@ struct LevelRun : ::testing::Test {
     }
 };
 
-// The first active object of that name.
-const json* Object(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return &o;
-    return nullptr;
-}
-
-std::string Text(const json& dump, const std::string& name) {
-    const json* o = Object(dump, name);
-    return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<hidden>";
-}
-
 TEST_F(LevelRun, Level1EasyWithoutTowersIsLostAndTheFinishButtonGoesHome) {
     std::string script;
     for (int s = 0; s <= 7; ++s) script += std::to_string(s) + ".5g dump " + Path("count" + std::to_string(s) + ".json") + "\n";
@@ -56,21 +47,21 @@ TEST_F(LevelRun, Level1EasyWithoutTowersIsLostAndTheFinishButtonGoesHome) {
     Run("--set Grade=1 --scene 1 --seconds 600", script);
 
     for (int s = 0; s <= 6; ++s)
-        EXPECT_EQ(Text(Dump("count" + std::to_string(s) + ".json"), "finalwave"), "ENEMIES COMING..." + std::to_string(6 - s)) << "second " << s;
+        EXPECT_EQ(NamedText(Dump("count" + std::to_string(s) + ".json"), "finalwave"), "ENEMIES COMING..." + std::to_string(6 - s)) << "second " << s;
     json started = Dump("count7.json");
-    EXPECT_EQ(Text(started, "finalwave"), "<hidden>");
-    EXPECT_EQ(Text(started, "waveLabel"), "WAVE 1 ");
+    EXPECT_EQ(NamedText(started, "finalwave"), "<hidden>");
+    EXPECT_EQ(NamedText(started, "waveLabel"), "WAVE 1 ");
     EXPECT_EQ(started["profile"]["WavesPass"], 1);
 
     json lost = Dump("lost.json");
-    EXPECT_EQ(Text(lost, "healthLabel"), "0");
-    EXPECT_NE(Object(lost, "panel_GameOver"), nullptr);
+    EXPECT_EQ(NamedText(lost, "healthLabel"), "0");
+    EXPECT_NE(Named(lost, "panel_GameOver"), nullptr);
     EXPECT_EQ(lost["profile"]["DefeatTimes"], 1);
     EXPECT_EQ(lost["timeScale"], 1.0);
     EXPECT_EQ(Dump("closing.json")["scene"], "Level1") << "the gate closes over the level first";
     json home = Dump("home.json");
     EXPECT_EQ(home["scene"], "GameMenu");
-    EXPECT_NE(Object(home, "NextSceneCanvas"), nullptr) << "the gate came along to open over the menu";
+    EXPECT_NE(Named(home, "NextSceneCanvas"), nullptr) << "the gate came along to open over the menu";
 }
 
 TEST_F(LevelRun, HudShowsLevelGradeTargetAndMoney) {
@@ -86,7 +77,7 @@ TEST_F(LevelRun, HudShowsLevelGradeTargetAndMoney) {
     };
     for (const Case& c : cases) {
         Run(c.args + " --seconds 9", "8g dump " + Path("d.json") + "\n");
-        EXPECT_EQ(Text(Dump("d.json"), c.label), c.text) << c.args;
+        EXPECT_EQ(NamedText(Dump("d.json"), c.label), c.text) << c.args;
     }
 }
 
@@ -100,11 +91,11 @@ TEST_F(LevelRun, MenuPausesAndReplayStartsTheLevelAgain) {
         "8 dump " + Path("back.json") + "\n");
     json menu = Dump("menu.json");
     EXPECT_EQ(menu["timeScale"], 0.0);
-    EXPECT_NE(Object(menu, "panel_menu"), nullptr);
+    EXPECT_NE(Named(menu, "panel_menu"), nullptr);
     json replayed = Dump("replayed.json");
     EXPECT_EQ(replayed["timeScale"], 1.0);
-    EXPECT_EQ(Object(replayed, "panel_menu"), nullptr);
-    EXPECT_EQ(Text(replayed, "finalwave"), "ENEMIES COMING...6") << "the count-in starts over";
+    EXPECT_EQ(Named(replayed, "panel_menu"), nullptr);
+    EXPECT_EQ(NamedText(replayed, "finalwave"), "ENEMIES COMING...6") << "the count-in starts over";
     EXPECT_EQ(Dump("back.json")["timeScale"], 0.0) << "the back key opens the menu too";
 }
 
@@ -117,7 +108,7 @@ TEST_F(LevelRun, ABadLevelFileIsNamedAndLeadsBackToTheMenu) {
     Run("--set Grade=1 --scene 3 --seconds 6", "1 dump " + Path("error.json") + "\n5.5 dump " + Path("menu.json") + "\n",
         "HOLDOUT_ASSETS=" + assets.string());
     json error = Dump("error.json");
-    std::string shown = Text(error, "text_Error");
+    std::string shown = NamedText(error, "text_Error");
     EXPECT_NE(shown.find("level03.json"), std::string::npos) << shown;
     EXPECT_NE(shown.find("MONEYLevel"), std::string::npos) << shown;
     EXPECT_EQ(Dump("menu.json")["scene"], "GameMenu");
@@ -126,19 +117,19 @@ TEST_F(LevelRun, ABadLevelFileIsNamedAndLeadsBackToTheMenu) {
 // Without gems the button shows only where an advertisement can pay for the strike.
 TEST_F(LevelRun, SimulatedAdsOfferTheLightningForFreeAndTheStrikeKills) {
     Run("--set Gems=0 --scene 1 --seconds 2", "1g dump " + Path("standin.json") + "\n");
-    EXPECT_EQ(Object(Dump("standin.json"), "ZeusBtn"), nullptr) << "the stand-in never has an advertisement ready";
+    EXPECT_EQ(Named(Dump("standin.json"), "ZeusBtn"), nullptr) << "the stand-in never has an advertisement ready";
 
     Run("--ads simulated --set Gems=0 --scene 1 --seconds 16",
         "9g dump " + Path("offer.json") + "\n"
         "9g click ZeusBtn\n"
         "15g dump " + Path("struck.json") + "\n");
     json offer = Dump("offer.json");
-    ASSERT_NE(Object(offer, "ZeusBtn"), nullptr);
-    EXPECT_EQ((*Object(offer, "ZeusBtn"))["interactable"], true);
-    EXPECT_NE(Object(offer, "Free"), nullptr);
-    EXPECT_EQ(Object(offer, "Gems"), nullptr);
+    ASSERT_NE(Named(offer, "ZeusBtn"), nullptr);
+    EXPECT_EQ((*Named(offer, "ZeusBtn"))["interactable"], true);
+    EXPECT_NE(Named(offer, "Free"), nullptr);
+    EXPECT_EQ(Named(offer, "Gems"), nullptr);
     json struck = Dump("struck.json");
-    EXPECT_EQ((*Object(struck, "ZeusBtn"))["interactable"], false);
+    EXPECT_EQ((*Named(struck, "ZeusBtn"))["interactable"], false);
     EXPECT_GT(struck["profile"]["CountAllEnemiesIsKilled"], 0);
     EXPECT_EQ(struck["profile"]["Gems"], 0);
 }

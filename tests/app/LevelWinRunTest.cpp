@@ -8,22 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
 
 using nlohmann::json;
+using testing::Named;
 
-const std::string kPlayer = std::string(HOLDOUT_TEST_DATA) + "/Level1EasyTowers.txt";
+const std::string kLevel1Player = std::string(HOLDOUT_TEST_DATA) + "/Level1EasyTowers.txt";
 constexpr int kCoinsBefore = 100;
-
-std::string ReadFile(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 // The player's script with every tower gesture taken out: only the speed changes stay.
 std::string WithoutTowers(const std::string& script) {
@@ -34,20 +31,14 @@ std::string WithoutTowers(const std::string& script) {
     return out;
 }
 
-const json* Shown(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return &o;
-    return nullptr;
-}
-
 TEST(LevelWin, PlacedTowersWinLevelOneOnEasyAndNoTowersLoseIt) {
     struct Case {
         const char* player;
         std::string script;
         bool won;
     };
-    const std::string script = ReadFile(kPlayer);
-    ASSERT_NE(script.find(" drag Gun1 "), std::string::npos) << kPlayer;
+    const std::string script = testing::FileText(kLevel1Player);
+    ASSERT_NE(script.find(" drag Gun1 "), std::string::npos) << kLevel1Player;
     for (const Case& c : {Case{"towers", script, true}, Case{"no towers", WithoutTowers(script), false}}) {
         testing::TempFolder folder;
         std::string scriptPath = folder.Write("player.txt", c.script);
@@ -59,11 +50,11 @@ TEST(LevelWin, PlacedTowersWinLevelOneOnEasyAndNoTowersLoseIt) {
 
         json end = json::parse(std::ifstream(dumpPath));
         const json& profile = end["profile"];  // a key never written is left out
-        EXPECT_EQ(Shown(end, "panel_Victory") != nullptr, c.won) << c.player;
-        EXPECT_EQ(Shown(end, "panel_GameOver") != nullptr, !c.won) << c.player;
+        EXPECT_EQ(Named(end, "panel_Victory") != nullptr, c.won) << c.player;
+        EXPECT_EQ(Named(end, "panel_GameOver") != nullptr, !c.won) << c.player;
         EXPECT_EQ(profile.value("StarLevel_0", 0), c.won ? 1 : 0) << c.player;
         EXPECT_EQ(profile.value("CountLevelPass", 0), c.won ? 1 : 0) << c.player;
-        int score = std::stoi(Shown(end, "scoreIngame")->at("text").get<std::string>());
+        int score = std::stoi(Named(end, "scoreIngame")->at("text").get<std::string>());
         EXPECT_EQ(profile["Money"], kCoinsBefore + (c.won ? score / 36 : 0)) << c.player << ", score " << score;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
 
@@ -14,19 +15,9 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
+using testing::Named;
+using testing::NamedText;
 namespace fs = std::filesystem;
-
-bool Shown(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return true;
-    return false;
-}
-
-std::string Text(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true && o.contains("text")) return o["text"];
-    return "<hidden>";
-}
 
 TEST(MenuRun, TitleMapDifficultyLoadoutAndPlayIntoLevelOne) {
     testing::TempFolder dir;
@@ -52,14 +43,14 @@ TEST(MenuRun, TitleMapDifficultyLoadoutAndPlayIntoLevelOne) {
     };
 
     json title = dump("title.json");
-    EXPECT_TRUE(Shown(title, "panel_Title"));
-    EXPECT_FALSE(Shown(title, "panel_Map"));
+    EXPECT_TRUE(Named(title, "panel_Title") != nullptr);
+    EXPECT_FALSE(Named(title, "panel_Map") != nullptr);
     json map = dump("map.json");
-    EXPECT_TRUE(Shown(map, "panel_Level1"));
-    EXPECT_FALSE(Shown(map, "panel_Level2"));
-    EXPECT_EQ(Text(map, "text_TotalStar"), "X 0");
+    EXPECT_TRUE(Named(map, "panel_Level1") != nullptr);
+    EXPECT_FALSE(Named(map, "panel_Level2") != nullptr);
+    EXPECT_EQ(NamedText(map, "text_TotalStar"), "X 0");
     json loadout = dump("loadout.json");
-    EXPECT_TRUE(Shown(loadout, "panel_PickGun"));
+    EXPECT_TRUE(Named(loadout, "panel_PickGun") != nullptr);
     EXPECT_EQ(loadout["profile"]["Level"], 0);
     EXPECT_EQ(loadout["profile"]["Grade"], 2);
     json closing = dump("closing.json");

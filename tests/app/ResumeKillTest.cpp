@@ -12,18 +12,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "platform/device/Device.h"
 #include "platform/store/ProfileDatabase.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace holdout {
 namespace {
 
 using nlohmann::json;
+using testing::Named;
 using testing::ChildProcess;
 
-const std::string kPlayer = std::string(HOLDOUT_TEST_DATA) + "/Level1EasyTowers.txt";
+const std::string kPlayerToResume = std::string(HOLDOUT_TEST_DATA) + "/Level1EasyTowers.txt";
 // Game seconds into wave 3 of that player's level 1, where the first run stands still (time
 // scale 0) until it is killed: after the saves at the wave's start and in the background,
 // before the next wave.
@@ -31,12 +34,6 @@ constexpr double kStandStill = 58;
 // Game time of the second run by which the level has been taken up from the title.
 constexpr double kPlaysOn = 6;
 constexpr float kTolerance = 0.01f;
-
-std::string ReadFile(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 // The player's lines with, among them, a trip to the background two seconds before `at` (the
 // last save: enemies walk, towers shoot) and a stop at `at` (time scale 0, a dump to
@@ -88,12 +85,6 @@ json LastDump(const std::string& prefix) {
     return json::parse(std::ifstream(prefix + std::to_string(n) + ".json"));
 }
 
-const json* Named(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return &o;
-    return nullptr;
-}
-
 // The level at the save and the level taken up again: the same state, the same towers, the
 // same enemies where they stood.
 void ExpectSameLevel(const json& saved, const json& resumed) {
@@ -120,7 +111,7 @@ void ExpectSameLevel(const json& saved, const json& resumed) {
 TEST(ResumeKill, ALevelKilledInWaveThreeIsTakenUpWhereItWasSavedAndWon) {
     testing::TempFolder folder;
     const std::string profile = folder.path() + "/p.db";
-    const std::string script = ReadFile(kPlayer);
+    const std::string script = testing::FileText(kPlayerToResume);
     std::string stillPath = folder.path() + "/still.json";
     std::string firstScript = folder.Write("first.txt", StandStill(script, kStandStill, stillPath));
     std::string savedPrefix = folder.path() + "/saved-";

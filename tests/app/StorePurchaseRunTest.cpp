@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "paysandbox/sandbox/PaySandbox.h"
 #include "support/TempFolder.h"
@@ -18,13 +19,8 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
+using testing::Named;
 using paysandbox::QueryOrderState;
-
-const json* Active(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return &o;
-    return nullptr;
-}
 
 struct Case {
     std::string name;
@@ -106,7 +102,7 @@ TEST_P(StorePurchaseRun, EachPackCreditsWhatItIsWorthOnceAndAnUnpaidOneNothing) 
         SCOPED_TRACE(c.name);
         Outcome outcome = runs[i].get();
         ASSERT_EQ(outcome.error, "");
-        const json* price = Active(outcome.deposit, "Value");
+        const json* price = Named(outcome.deposit, "Value");
         ASSERT_NE(price, nullptr) << "no deposit screen";
         EXPECT_EQ((*price)["text"], c.name == "coins" ? "$10" : c.name == "most_gems" ? "$500" : "$5");
         EXPECT_EQ(outcome.after["profile"]["Money"], 1000 + c.coins);
@@ -114,8 +110,8 @@ TEST_P(StorePurchaseRun, EachPackCreditsWhatItIsWorthOnceAndAnUnpaidOneNothing) 
         ASSERT_EQ(outcome.after["orders"].size(), 1u);
         EXPECT_EQ(outcome.after["orders"][0]["state"], c.coins + c.gems > 0 ? "credited" : "failed");
         if (c.name == "coins") {
-            ASSERT_NE(Active(outcome.after, "CoinTex"), nullptr);
-            EXPECT_EQ((*Active(outcome.after, "CoinTex"))["text"], "13,000") << "the store's balance is refreshed";
+            ASSERT_NE(Named(outcome.after, "CoinTex"), nullptr);
+            EXPECT_EQ((*Named(outcome.after, "CoinTex"))["text"], "13,000") << "the store's balance is refreshed";
         }
         bool notified = false;
         for (const json& line : outcome.after["log"])

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DumpObjects.h"
 #include "app/HoldoutProcess.h"
 #include "support/TempFolder.h"
 #include "support/TestTowers.h"
@@ -16,6 +17,8 @@ namespace holdout {
 namespace {
 
 using nlohmann::json;
+using testing::Named;
+using testing::NamedText;
 namespace fs = std::filesystem;
 
 // The game's assets with the test towers standing in for towers 1 and 2.
@@ -50,17 +53,6 @@ struct SlotRun : ::testing::Test {
     json Dump(const std::string& name) const { return json::parse(std::ifstream(Path(name))); }
 };
 
-const json* Active(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name && o["active"] == true) return &o;
-    return nullptr;
-}
-
-std::string Text(const json& dump, const std::string& name) {
-    const json* o = Active(dump, name);
-    return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<hidden>";
-}
-
 int CountActive(const json& dump, const std::string& name) {
     int n = 0;
     for (const json& o : dump["objects"]) n += o["name"] == name && o["active"] == true;
@@ -76,7 +68,7 @@ std::string Caption(const json& dump, const std::string& button) {
 
 // The panel sits on screen (over its slot) only while open.
 bool PanelOpen(const json& dump) {
-    const json* panel = Active(dump, "panel_control");
+    const json* panel = Named(dump, "panel_control");
     return panel && (*panel)["screen"][1].get<double>() > 0;
 }
 
@@ -93,43 +85,43 @@ TEST_F(SlotRun, BuildUpgradeAndSellPayAndRefundTheLevelsPrices) {
         "10 drag Gun1 Slot4\n" + DumpAt(10.5, "rebuilt.json"), 11);
 
     json built = Dump("built.json");
-    EXPECT_EQ(Text(built, "MONEYLabel"), "$ 400");
+    EXPECT_EQ(NamedText(built, "MONEYLabel"), "$ 400");
     EXPECT_EQ(CountActive(built, "Tower1_Machine(Clone)"), 1);
     EXPECT_EQ(CountActive(built, "DragTower(Clone)"), 0) << "the preview is parked under the slot";
-    EXPECT_NE(Active(built, "Gun2"), nullptr);
-    EXPECT_EQ(Active(built, "Gun3"), nullptr) << "only the loadout's towers are on the bar";
+    EXPECT_NE(Named(built, "Gun2"), nullptr);
+    EXPECT_EQ(Named(built, "Gun3"), nullptr) << "only the loadout's towers are on the bar";
 
     json open = Dump("open.json");
     EXPECT_TRUE(PanelOpen(open));
     EXPECT_EQ(Caption(open, "btn_Uplevel"), "150$");
     EXPECT_EQ(Caption(open, "btn_Sell"), "50$");
-    EXPECT_EQ(Text(open, "text_Tower"), "MACHINE  LV 1") << "the panel names the tower and its level";
+    EXPECT_EQ(NamedText(open, "text_Tower"), "MACHINE  LV 1") << "the panel names the tower and its level";
     EXPECT_EQ(CountActive(open, "ChooseGun(Clone)"), 1) << "the range shows while the panel is open";
     EXPECT_FALSE(PanelOpen(Dump("closed.json"))) << "a tap while the panel is open only closes it";
     EXPECT_EQ(CountActive(Dump("closed.json"), "ChooseGun(Clone)"), 0);
     EXPECT_TRUE(PanelOpen(Dump("reopened.json")));
 
     json upgraded = Dump("upgraded.json");
-    EXPECT_EQ(Text(upgraded, "MONEYLabel"), "$ 250");
+    EXPECT_EQ(NamedText(upgraded, "MONEYLabel"), "$ 250");
     EXPECT_FALSE(PanelOpen(upgraded)) << "an upgrade closes the panel";
     json level2 = Dump("level2.json");
     EXPECT_EQ(Caption(level2, "btn_Uplevel"), "250$");
     EXPECT_EQ(Caption(level2, "btn_Sell"), "120$");
-    EXPECT_EQ(Text(level2, "text_Tower"), "MACHINE  LV 2");
+    EXPECT_EQ(NamedText(level2, "text_Tower"), "MACHINE  LV 2");
 
     json taken = Dump("taken.json");
-    EXPECT_EQ(Text(taken, "MONEYLabel"), "$ 250") << "a drop on a taken slot charges nothing";
+    EXPECT_EQ(NamedText(taken, "MONEYLabel"), "$ 250") << "a drop on a taken slot charges nothing";
     EXPECT_EQ(CountActive(taken, "DragTower(Clone)"), 0);
     EXPECT_EQ(CountActive(taken, "Tower1_Machine(Clone)"), 1);
 
     json inRange = Dump("inRange.json");
-    EXPECT_EQ(Text(inRange, "MONEYLabel"), "$ 150") << "a slot inside another tower's range takes a tower";
+    EXPECT_EQ(NamedText(inRange, "MONEYLabel"), "$ 150") << "a slot inside another tower's range takes a tower";
     EXPECT_EQ(CountActive(inRange, "Tower1_Machine(Clone)"), 2);
 
     json sold = Dump("sold.json");
-    EXPECT_EQ(Text(sold, "MONEYLabel"), "$ 270") << "selling at the second level refunds its sell value";
+    EXPECT_EQ(NamedText(sold, "MONEYLabel"), "$ 270") << "selling at the second level refunds its sell value";
     EXPECT_EQ(CountActive(sold, "Tower1_Machine(Clone)"), 1);
-    EXPECT_EQ(Text(Dump("rebuilt.json"), "MONEYLabel"), "$ 170") << "the sold slot is free again";
+    EXPECT_EQ(NamedText(Dump("rebuilt.json"), "MONEYLabel"), "$ 170") << "the sold slot is free again";
 }
 
 TEST_F(SlotRun, TheExactPriceLeavesNothingAndTheLastLevelReadsMax) {
@@ -139,18 +131,18 @@ TEST_F(SlotRun, TheExactPriceLeavesNothingAndTheLastLevelReadsMax) {
         "6 click Slot1\n6.5 down btn_Sell\n" + DumpAt(7, "sold.json"), 8);
 
     json max = Dump("max.json");
-    EXPECT_EQ(Text(max, "MONEYLabel"), "$ 0");
+    EXPECT_EQ(NamedText(max, "MONEYLabel"), "$ 0");
     EXPECT_EQ(Caption(max, "btn_Uplevel"), "Max");
     EXPECT_EQ(Caption(max, "btn_Sell"), "300$");
-    EXPECT_EQ(Active(max, "btn_DoneUp"), nullptr) << "nothing left to upgrade";
+    EXPECT_EQ(Named(max, "btn_DoneUp"), nullptr) << "nothing left to upgrade";
 
     json broke = Dump("broke.json");
-    EXPECT_EQ(Text(broke, "MONEYLabel"), "$ 0") << "a drop without the money charges nothing";
+    EXPECT_EQ(NamedText(broke, "MONEYLabel"), "$ 0") << "a drop without the money charges nothing";
     EXPECT_EQ(CountActive(broke, "DragTower(Clone)"), 0) << "and leaves no preview";
     EXPECT_EQ(CountActive(broke, "Tower1_Machine(Clone)"), 1);
     EXPECT_EQ(CountActive(broke, "Tower2_Ice(Clone)"), 0);
 
-    EXPECT_EQ(Text(Dump("sold.json"), "MONEYLabel"), "$ 300");
+    EXPECT_EQ(NamedText(Dump("sold.json"), "MONEYLabel"), "$ 300");
 }
 
 }  // namespace

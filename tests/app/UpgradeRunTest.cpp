@@ -34,8 +34,8 @@ struct UpgradeRun : ::testing::Test {
     }
 };
 
-// The object whose path ends with `suffix` ("Tower_Machine/coinPays"), or null.
-const json* Object(const json& dump, const std::string& suffix) {
+// The first object whose path ends with `suffix` ("Tower_Machine/coinPays"), shown or not, or null.
+const json* Listed(const json& dump, const std::string& suffix) {
     for (const json& o : dump["objects"]) {
         std::string path = o["path"];
         if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
@@ -46,7 +46,7 @@ const json* Object(const json& dump, const std::string& suffix) {
 }
 
 bool Shown(const json& dump, const std::string& suffix) {
-    const json* o = Object(dump, suffix);
+    const json* o = Listed(dump, suffix);
     return o && (*o)["active"] == true;
 }
 
@@ -85,8 +85,8 @@ TEST_F(UpgradeRun, GemsBuyMachineStarsAtTheirPrices) {
         EXPECT_EQ(Profile(d, "StarMachineTower"), c.stars);
         EXPECT_FLOAT_EQ(Profile(d, "Machine1Damage"), c.damage);
         EXPECT_FLOAT_EQ(Profile(d, "Machine1Rate"), c.rate);
-        EXPECT_EQ((*Object(d, "Tower_Machine/coinPays"))["text"], c.price);
-        EXPECT_EQ((*Object(d, "yourgems"))["text"], std::to_string(c.gemsLeft));
+        EXPECT_EQ((*Listed(d, "Tower_Machine/coinPays"))["text"], c.price);
+        EXPECT_EQ((*Listed(d, "yourgems"))["text"], std::to_string(c.gemsLeft));
         EXPECT_EQ(ShownCount(d, "Tower_Machine", "btn_Upgrade"), c.stars < 5 ? 1 : 0);
         EXPECT_EQ(Shown(d, "Tower_Machine/img_Full"), c.stars == 5);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(Shown(d, "Tower_Machine/star_Empty" + std::to_string(i)), i > c.stars) << i;
@@ -102,7 +102,7 @@ TEST_F(UpgradeRun, OpensOnTheTowerPageShowingTheStoredStars) {
     EXPECT_FALSE(Shown(d, "page_GemStore"));
     EXPECT_EQ(Profile(d, "ChooseStore"), 0);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(Shown(d, "Tower_Ice/star_Empty" + std::to_string(i)), i > 3) << i;
-    EXPECT_EQ((*Object(d, "Tower_Ice/coinPays"))["text"], "400");
+    EXPECT_EQ((*Listed(d, "Tower_Ice/coinPays"))["text"], "400");
     EXPECT_EQ(ShownCount(d, "Tower_Ice", "btn_Upgrade"), 1);
     EXPECT_TRUE(Shown(d, "Tower_Mission/img_Full"));
     EXPECT_EQ(ShownCount(d, "Tower_Mission", "btn_Upgrade"), 0);
@@ -114,15 +114,15 @@ TEST_F(UpgradeRun, TabsSwitchPagesAndTheArchiveShowsTheRecords) {
     EXPECT_FALSE(Shown(archive, "page_Towers"));
     EXPECT_TRUE(Shown(archive, "btn_Archive_Open")) << "the open tab is marked by its frame";
     EXPECT_FALSE(Shown(archive, "btn_Towers_Open"));
-    EXPECT_EQ((*Object(archive, "record_KillGolem/text_Value"))["text"], "7");
-    EXPECT_EQ((*Object(archive, "record_CountLevelPass/text_Value"))["text"], "3 / 20");
+    EXPECT_EQ((*Listed(archive, "record_KillGolem/text_Value"))["text"], "7");
+    EXPECT_EQ((*Listed(archive, "record_CountLevelPass/text_Value"))["text"], "3 / 20");
 
     json store = Run("", "0.5 click btn_GemStore\n0.8 click IAP_Gems7\n");
     EXPECT_TRUE(Shown(store, "page_GemStore"));
-    EXPECT_EQ((*Object(store, "FreeGemBtn1"))["interactable"], false) << "no rewarded advertisement is ready";
+    EXPECT_EQ((*Listed(store, "FreeGemBtn1"))["interactable"], false) << "no rewarded advertisement is ready";
     EXPECT_TRUE(Shown(store, "DepositInfoUI")) << "the seventh gem pack goes to the deposit screen";
-    ASSERT_NE(Object(store, "DepositInfoUI/No_Main/Info/Amount/Value"), nullptr);
-    EXPECT_EQ((*Object(store, "DepositInfoUI/No_Main/Info/Amount/Value"))["text"], "$500");
+    ASSERT_NE(Listed(store, "DepositInfoUI/No_Main/Info/Amount/Value"), nullptr);
+    EXPECT_EQ((*Listed(store, "DepositInfoUI/No_Main/Info/Amount/Value"))["text"], "$500");
 }
 
 TEST_F(UpgradeRun, BackReturnsToTheMenuBehindTheGate) {

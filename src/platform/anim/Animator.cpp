@@ -19,7 +19,7 @@ using Transition = AnimatorController::Transition;
 using Channel = AnimationTrack::Channel;
 
 // {"type": "Animator", "controller": "Gate", "realTime": false}
-const ComponentRegistration<Animator> registration("Animator", [](Animator& animator, FieldReader& fields) {
+const ComponentRegistration<Animator> animatorRegistration("Animator", [](Animator& animator, FieldReader& fields) {
     std::string name;
     if (fields.Require("controller", name)) {
         AnimatorControllerLibrary::Loaded loaded = AnimatorControllerLibrary::Shared().Get(name);

@@ -12,7 +12,7 @@ namespace holdout {
 namespace {
 
 // {"type": "AudioSource", "clip": "sounds/goal.wav", "volume": 0.8, "pitch": 1, "loop": false, "mute": false}
-const ComponentRegistration<AudioSource> registration("AudioSource", [](AudioSource& source, FieldReader& fields) {
+const ComponentRegistration<AudioSource> audioSourceRegistration("AudioSource", [](AudioSource& source, FieldReader& fields) {
     std::string path;
     if (fields.Read("clip", path)) {
         AudioSystem* audio = AudioSystem::Current();

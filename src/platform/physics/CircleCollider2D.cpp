@@ -12,7 +12,7 @@ namespace holdout {
 namespace {
 
 // {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": false, "offset": [0, 0]}
-const ComponentRegistration<CircleCollider2D> registration("CircleCollider2D", [](CircleCollider2D& c, FieldReader& f) {
+const ComponentRegistration<CircleCollider2D> circleCollider2DRegistration("CircleCollider2D", [](CircleCollider2D& c, FieldReader& f) {
     float radius = c.radius();
     if (f.Read("radius", radius)) {
         if (radius < 0) f.Fail("radius", "must not be negative");

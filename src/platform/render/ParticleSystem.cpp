@@ -17,7 +17,7 @@ namespace {
 //  "emissionRate": 0, "lifetime": 0.5, "speed": 2, "spreadDegrees": 360, "direction": 90,
 //  "gravity": [0, 0], "startSize": 0.3, "endSize": 0.05, "startColor": "#FFFFFF", "endColor": "#FFFFFF00",
 //  "sortingOrder": 20, "maxParticles": 200, "playOnAwake": true}
-const ComponentRegistration<ParticleSystem> registration("ParticleSystem", [](ParticleSystem& p, FieldReader& f) {
+const ComponentRegistration<ParticleSystem> particleSystemRegistration("ParticleSystem", [](ParticleSystem& p, FieldReader& f) {
     f.Read("sprite", p.sprite);
     f.Read("playOnAwake", p.playOnAwake);
     f.Read("loop", p.loop);

@@ -10,7 +10,7 @@ namespace {
 
 // {"type": "SpriteRenderer", "sprite": "enemies/1enemy", "size": [1, 1], "color": "#FFFFFF",
 //  "sortingOrder": 5, "depth": 0, "flipX": false, "flipY": false, "visible": true}
-const ComponentRegistration<SpriteRenderer> registration("SpriteRenderer", [](SpriteRenderer& s, FieldReader& f) {
+const ComponentRegistration<SpriteRenderer> spriteRendererRegistration("SpriteRenderer", [](SpriteRenderer& s, FieldReader& f) {
     f.Read("sprite", s.sprite);
     f.Read("size", s.size);
     ReadColor(f, "color", s.color);

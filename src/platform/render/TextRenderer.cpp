@@ -9,7 +9,7 @@ namespace holdout {
 namespace {
 
 // {"type": "TextRenderer", "text": "+10", "size": 0.4, "color": "#FFD700", "bold": true, "sortingOrder": 18}
-const ComponentRegistration<TextRenderer> registration("TextRenderer", [](TextRenderer& t, FieldReader& f) {
+const ComponentRegistration<TextRenderer> textRendererRegistration("TextRenderer", [](TextRenderer& t, FieldReader& f) {
     f.Read("text", t.text);
     f.Read("size", t.size);
     ReadColor(f, "color", t.color);

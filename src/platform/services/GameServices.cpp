@@ -3,13 +3,13 @@
 namespace holdout {
 namespace {
 
-GameServices* installed = nullptr;
+GameServices* installedGameServices = nullptr;
 
 }  // namespace
 
-GameServices& GameServices::Current() { return installed ? *installed : StandInGameServices::Shared(); }
+GameServices& GameServices::Current() { return installedGameServices ? *installedGameServices : StandInGameServices::Shared(); }
 
-void GameServices::Install(GameServices* services) { installed = services; }
+void GameServices::Install(GameServices* services) { installedGameServices = services; }
 
 StandInGameServices& StandInGameServices::Shared() {
     static StandInGameServices standIn;

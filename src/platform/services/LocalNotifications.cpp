@@ -3,13 +3,13 @@
 namespace holdout {
 namespace {
 
-LocalNotifications* installed = nullptr;
+LocalNotifications* installedNotifications = nullptr;
 
 }  // namespace
 
-LocalNotifications& LocalNotifications::Current() { return installed ? *installed : StandInNotifications::Shared(); }
+LocalNotifications& LocalNotifications::Current() { return installedNotifications ? *installedNotifications : StandInNotifications::Shared(); }
 
-void LocalNotifications::Install(LocalNotifications* notifications) { installed = notifications; }
+void LocalNotifications::Install(LocalNotifications* notifications) { installedNotifications = notifications; }
 
 StandInNotifications& StandInNotifications::Shared() {
     static StandInNotifications standIn;

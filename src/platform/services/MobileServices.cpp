@@ -5,13 +5,13 @@
 namespace holdout {
 namespace {
 
-MobileServices* installed = nullptr;
+MobileServices* installedMobileServices = nullptr;
 
 }  // namespace
 
-MobileServices& MobileServices::Current() { return installed ? *installed : StandInServices::Shared(); }
+MobileServices& MobileServices::Current() { return installedMobileServices ? *installedMobileServices : StandInServices::Shared(); }
 
-void MobileServices::Install(MobileServices* services) { installed = services; }
+void MobileServices::Install(MobileServices* services) { installedMobileServices = services; }
 
 StandInServices& StandInServices::Shared() {
     static StandInServices standIn;

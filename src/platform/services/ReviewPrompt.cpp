@@ -3,13 +3,13 @@
 namespace holdout {
 namespace {
 
-ReviewPrompt* installed = nullptr;
+ReviewPrompt* installedReviewPrompt = nullptr;
 
 }  // namespace
 
-ReviewPrompt& ReviewPrompt::Current() { return installed ? *installed : StandInReviewPrompt::Shared(); }
+ReviewPrompt& ReviewPrompt::Current() { return installedReviewPrompt ? *installedReviewPrompt : StandInReviewPrompt::Shared(); }
 
-void ReviewPrompt::Install(ReviewPrompt* prompt) { installed = prompt; }
+void ReviewPrompt::Install(ReviewPrompt* prompt) { installedReviewPrompt = prompt; }
 
 StandInReviewPrompt& StandInReviewPrompt::Shared() {
     static StandInReviewPrompt standIn;

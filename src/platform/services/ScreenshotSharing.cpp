@@ -3,13 +3,13 @@
 namespace holdout {
 namespace {
 
-ScreenshotSharing* installed = nullptr;
+ScreenshotSharing* installedSharing = nullptr;
 
 }  // namespace
 
-ScreenshotSharing& ScreenshotSharing::Current() { return installed ? *installed : StandInSharing::Shared(); }
+ScreenshotSharing& ScreenshotSharing::Current() { return installedSharing ? *installedSharing : StandInSharing::Shared(); }
 
-void ScreenshotSharing::Install(ScreenshotSharing* sharing) { installed = sharing; }
+void ScreenshotSharing::Install(ScreenshotSharing* sharing) { installedSharing = sharing; }
 
 StandInSharing& StandInSharing::Shared() {
     static StandInSharing standIn;

@@ -14,13 +14,6 @@ void BindValue(SqliteStatement& statement, int index, const ProfileValue& value)
     if (const auto* s = std::get_if<std::string>(&value)) statement.Bind(index, std::string_view(*s));
 }
 
-// Runs a bound statement once and readies it for the next use.
-bool Run(SqliteStatement& statement) {
-    int rc = statement.Step();
-    statement.Reset();
-    return rc == SQLITE_DONE;
-}
-
 // Inside the transaction. A clear empties the key table only, never the purchase journal.
 bool WriteAll(SqliteDb& db, const ProfileChanges& changes) {
     if (changes.cleared && db.Exec("DELETE FROM profile") != SQLITE_OK) return false;
@@ -33,12 +26,12 @@ bool WriteAll(SqliteDb& db, const ProfileChanges& changes) {
         SqliteStatement& statement = value ? upsert : remove;
         statement.Bind(1, std::string_view(key));
         if (value) BindValue(statement, 2, *value);
-        if (!Run(statement)) return false;
+        if (!statement.Execute()) return false;
     }
     for (const auto& [orderId, state] : changes.marks) {
         mark.Bind(1, std::string_view(orderId));
         mark.Bind(2, JournalStateName(state));
-        if (!Run(mark)) return false;
+        if (!mark.Execute()) return false;
     }
     return true;
 }

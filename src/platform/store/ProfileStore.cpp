@@ -9,7 +9,7 @@
 namespace holdout {
 namespace {
 
-ProfileDatabase* installed = nullptr;
+ProfileDatabase* installedProfile = nullptr;
 
 ProfileDatabase& StandIn() {
     static std::unique_ptr<ProfileDatabase> standIn = [] {
@@ -22,14 +22,14 @@ ProfileDatabase& StandIn() {
 
 }  // namespace
 
-void ProfileStore::Install(ProfileDatabase& profile) { installed = &profile; }
-void ProfileStore::Uninstall() { installed = nullptr; }
-bool ProfileStore::HasCurrent() { return installed != nullptr; }
+void ProfileStore::Install(ProfileDatabase& profile) { installedProfile = &profile; }
+void ProfileStore::Uninstall() { installedProfile = nullptr; }
+bool ProfileStore::HasCurrent() { return installedProfile != nullptr; }
 
-ProfileDatabase& ProfileStore::Current() { return installed ? *installed : StandIn(); }
+ProfileDatabase& ProfileStore::Current() { return installedProfile ? *installedProfile : StandIn(); }
 
 void ProfileStore::Forget(const ProfileDatabase& profile) {
-    if (installed == &profile) installed = nullptr;
+    if (installedProfile == &profile) installedProfile = nullptr;
 }
 
 std::int32_t ProfileStore::ReadInt(std::string_view key, std::int32_t defaultValue) {

@@ -34,13 +34,6 @@ std::optional<JournalState> StateNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// Runs a bound statement once and readies it for the next use.
-bool Run(SqliteStatement& statement) {
-    int rc = statement.Step();
-    statement.Reset();
-    return rc == SQLITE_DONE;
-}
-
 std::string_view NewOrderProblem(const JournalOrder& order) {
     if (order.orderId.empty()) return "it has no order id";
     if (order.productId.empty()) return "it has no product";
@@ -107,7 +100,7 @@ bool PurchaseJournal::Record(const JournalOrder& order) {
     insert.Bind(3, std::string_view(order.productId));
     insert.Bind(4, std::string_view(order.path));
     insert.Bind(5, std::int64_t{order.createdAt});
-    if (!Run(insert)) return Fail("could not record order '" + order.orderId + "'");
+    if (!insert.Execute()) return Fail("could not record order '" + order.orderId + "'");
     orders_.push_back(order);
     return true;
 }
@@ -123,7 +116,7 @@ bool PurchaseJournal::SetOrderNo(std::string_view orderId, std::string_view orde
     assert(sqlite3_get_autocommit(db_.handle()));
     statements_->setOrderNo.Bind(1, orderId);
     statements_->setOrderNo.Bind(2, orderNo);
-    if (!Run(statements_->setOrderNo))
+    if (!statements_->setOrderNo.Execute())
         return Fail("could not store the order number of '" + std::string(orderId) + "'");
     order->orderNo = orderNo;
     return true;

@@ -26,6 +26,12 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(statement_);
 }
 
+bool SqliteStatement::Execute() {
+    int rc = Step();
+    Reset();
+    return rc == SQLITE_DONE;
+}
+
 int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
 
 std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(statement_, column); }

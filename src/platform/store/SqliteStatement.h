@@ -29,6 +29,8 @@ public:
     int Step();
     // Ready to run again with new parameters.
     void Reset();
+    // Runs a statement that returns no rows, then resets it; true when it ran to the end.
+    bool Execute();
 
     int ColumnType(int column) const;
     std::int64_t ColumnInt(int column) const;

@@ -3,7 +3,7 @@
 // own source file:
 //
 //   namespace {
-//   const ComponentRegistration<BulletBehavior> registration("BulletBehavior", [](BulletBehavior& b, FieldReader& f) {
+//   const ComponentRegistration<BulletBehavior> bulletBehaviorRegistration("BulletBehavior", [](BulletBehavior& b, FieldReader& f) {
 //       f.Read("speed", b.speed);
 //       f.Read("damage", b.damage);
 //   });

@@ -3,16 +3,16 @@
 namespace holdout {
 namespace {
 
-WebViewFactory* installed = nullptr;
+WebViewFactory* installedFactory = nullptr;
 
 }  // namespace
 
 WebViewFactory* WebViewFactory::Current() {
-    return installed;
+    return installedFactory;
 }
 
 void WebViewFactory::Install(WebViewFactory* factory) {
-    installed = factory;
+    installedFactory = factory;
 }
 
 }  // namespace holdout

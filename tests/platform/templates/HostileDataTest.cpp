@@ -15,7 +15,7 @@
 namespace holdout {
 namespace {
 
-struct Probe : Component {
+struct FieldProbe : Component {
     int order = 0;
     float interval = 0;
     Vec2 offset;
@@ -23,7 +23,7 @@ struct Probe : Component {
     std::string label;
 };
 
-const ComponentRegistration<Probe> probeKind("HostileProbe", [](Probe& p, FieldReader& f) {
+const ComponentRegistration<FieldProbe> fieldProbeKind("HostileProbe", [](FieldProbe& p, FieldReader& f) {
     f.Read("order", p.order);
     f.Read("interval", p.interval);
     f.Read("offset", p.offset);

@@ -15,7 +15,7 @@ namespace holdout {
 namespace {
 
 // Counts its lifecycle steps; on Awake it notes how many children its object already has.
-struct Probe : Component {
+struct LifecycleProbe : Component {
     void Awake() override {
         ++awakes;
         childrenOnAwake = transform().childCount();
@@ -26,9 +26,10 @@ struct Probe : Component {
     int awakes = 0, enables = 0, starts = 0, disables = 0, childrenOnAwake = -1;
     float speed = 0;
 };
-struct FreshProbe : Probe, RestartOnReuse {};
+struct FreshProbe : LifecycleProbe, RestartOnReuse {};
 
-const ComponentRegistration<Probe> probeKind("PoolProbe", [](Probe& p, FieldReader& f) { f.Read("speed", p.speed); });
+const ComponentRegistration<LifecycleProbe> lifecycleProbeKind("PoolProbe",
+                                                               [](LifecycleProbe& p, FieldReader& f) { f.Read("speed", p.speed); });
 const ComponentRegistration<FreshProbe> freshKind("PoolFreshProbe");
 
 constexpr const char* kShell = R"({
@@ -69,7 +70,7 @@ TEST_F(PoolSpawn, NamesInstanceBuildsTreeBeforeWakingAndPlacesIt) {
     EXPECT_EQ(shell->transform().position(), Vec2(3, 4));
     EXPECT_EQ(shell->transform().rotation(), 90);
     EXPECT_EQ(shell->transform().localScale(), Vec2(2, 2));
-    Probe* probe = shell->GetComponent<Probe>();
+    LifecycleProbe* probe = shell->GetComponent<LifecycleProbe>();
     EXPECT_EQ(probe->speed, 12.5f);
     EXPECT_EQ(probe->childrenOnAwake, 1);
     GameObject& glow = shell->transform().Find("Glow")->gameObject();
@@ -95,9 +96,9 @@ TEST_F(PoolSpawn, ReusedInstanceEnablesAgainAndOnlyMarkedComponentsStartAgain) {
     EXPECT_EQ(second->transform().position(), Vec2(7, 1));
     EXPECT_EQ(second->transform().localScale(), Vec2(2, 2));
     Frame();
-    Probe* plain = second->GetComponent<Probe>();
+    LifecycleProbe* plain = second->GetComponent<LifecycleProbe>();
     auto* fresh = dynamic_cast<FreshProbe*>(second->components()[1].get());
-    struct Case { const char* what; Probe* probe; int awakes, enables, disables, starts; };
+    struct Case { const char* what; LifecycleProbe* probe; int awakes, enables, disables, starts; };
     for (const Case& c : {Case{"plain", plain, 1, 2, 1, 1}, Case{"fresh", fresh, 1, 2, 1, 2}}) {
         EXPECT_EQ(c.probe->awakes, c.awakes) << c.what;
         EXPECT_EQ(c.probe->enables, c.enables) << c.what;

@@ -16,7 +16,7 @@ namespace {
 constexpr time_t kKeepAliveSeconds = 1;
 
 // A host as it stands in a URL: IPv6 addresses in brackets.
-std::string UrlHost(const std::string& host) { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
+std::string BracketedHost(const std::string& host) { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
 
 // The other name this machine knows the loopback address by. "localhost" must resolve to the
 // address the sandbox listens on (127.0.0.1 in a stock /etc/hosts).
@@ -55,7 +55,7 @@ PaySandbox::PaySandbox(SandboxSettings settings)
 PaySandbox::~PaySandbox() { Stop(); }
 
 bool PaySandbox::Bind(std::string& error) {
-    if (!IsLoopbackHost(UrlHost(settings_.host))) {
+    if (!IsLoopbackHost(BracketedHost(settings_.host))) {
         error = "host " + settings_.host + " is not a loopback address; the sandbox serves this machine only";
         return false;
     }
@@ -65,7 +65,7 @@ bool PaySandbox::Bind(std::string& error) {
         error = "cannot listen on " + settings_.host + ":" + std::to_string(settings_.port);
         return false;
     }
-    context_.baseUrl = "http://" + UrlHost(settings_.host) + ":" + std::to_string(port_);
+    context_.baseUrl = "http://" + BracketedHost(settings_.host) + ":" + std::to_string(port_);
     context_.secondHostUrl = "http://" + SecondHostName(settings_.host) + ":" + std::to_string(port_);
     RegisterRoutes();
     return true;

@@ -29,6 +29,14 @@ private:
     std::vector<std::string> lines_;  // the finished ones, as of the last wait or kill
 };
 
+// When a crash test kills its child: after it has reported `lines` steps (0: as it starts), and
+// then `thenMicroseconds`, to land inside the next step. Counting steps rather than time keeps
+// the moments where they are on a slow machine or under a sanitizer.
+struct KillMoment {
+    int lines;
+    int thenMicroseconds;
+};
+
 // SQLite's verdict on the file the child was killed over ("ok" when whole).
 std::string IntegrityOf(const std::filesystem::path& file);
 

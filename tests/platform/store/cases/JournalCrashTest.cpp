@@ -57,11 +57,6 @@ void ExpectWhole(const ProfileDatabase& profile, Reports& reports, const std::st
     EXPECT_EQ(profile.ReadInt("Level"), 7) << when;
 }
 
-struct KillMoment {
-    int lines;             // steps the writer reports first (0: kill it as it starts)
-    int thenMicroseconds;  // and the time after that, to land inside the next step
-};
-
 // Kills the buyer at moments from before its first order to deep into its run, on one file that
 // also holds the rest of a profile. The moments count reported steps, not time, so they fall
 // before, inside and after the saves on a slow machine or under a sanitizer just the same.

@@ -28,11 +28,6 @@ int CompleteRound(const ProfileDatabase& profile) {
     return round;
 }
 
-struct KillMoment {
-    int saves;  // saves the writer reports first (0: kill it as it starts)
-    int thenMicroseconds;  // and the time after that, to land inside the next save
-};
-
 // Kills the writer at moments from before its first save to deep into its run, on the same file.
 // The moments count saves rather than time, so a slow machine or a sanitizer does not shift them.
 TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
@@ -45,11 +40,11 @@ TEST(ProfileCrash, AKillAtAnyMomentLeavesTheLastCompleteSave) {
         // The writer (child/ProfileCrashWriter.cpp) prints each round it saved.
         CrashChild writer(PROFILE_CRASH_WRITER, file);
         ASSERT_TRUE(writer.running());
-        ASSERT_TRUE(writer.WaitForLines(moment.saves));
+        ASSERT_TRUE(writer.WaitForLines(moment.lines));
         std::this_thread::sleep_for(std::chrono::microseconds(moment.thenMicroseconds));
         writer.Kill();
 
-        std::string when = "killed after " + std::to_string(moment.saves) + " saves";
+        std::string when = "killed after " + std::to_string(moment.lines) + " saves";
         ASSERT_EQ(IntegrityOf(file), "ok") << when;
         auto profile = ProfileDatabase::Open(file);
         ASSERT_TRUE(profile);
