@@ -18,8 +18,8 @@ EnemyRangeList::~EnemyRangeList() { Clear(); }
 
 bool EnemyRangeList::Enter(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    Entry entry{ObjectRef(object), Ref<EnemyDestructionDelegate>(object.GetComponent<EnemyDestructionDelegate>())};
-    if (EnemyDestructionDelegate* notifier = entry.notifier.Get())
+    Entry entry{ObjectRef(object)};
+    if (auto* notifier = object.GetComponent<EnemyDestructionDelegate>())
         notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); }, this);
     if (holes_ > entries_.size() / 2) CloseHoles();  // a list nobody reads stays small all the same
     entries_.push_back(std::move(entry));
@@ -109,18 +109,20 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
 }
 
 // A crowd that has left (the first frames of a level, a wave passing) leaves storage for many
-// times the enemies in range now: most of it goes back.
+// times the enemies in range now: what is more than twice the need goes back.
 void EnemyRangeList::ReleaseSlack() const {
     constexpr std::size_t kKeptEntries = 64;
-    if (entries_.capacity() <= kKeptEntries || entries_.capacity() <= 4 * entries_.size()) return;
+    if (entries_.capacity() <= kKeptEntries || entries_.capacity() <= 2 * entries_.size()) return;
     std::vector<Entry> smaller;
-    smaller.reserve(2 * entries_.size());
+    smaller.reserve(entries_.size() + entries_.size() / 2);
     std::move(entries_.begin(), entries_.end(), std::back_inserter(smaller));
     entries_.swap(smaller);
 }
 
 void EnemyRangeList::Unwatch(const Entry& entry) {
-    if (EnemyDestructionDelegate* notifier = entry.notifier.Get()) notifier->enemyDelegate.RemoveFirstOf(this);
+    GameObject* enemy = entry.enemy.Get();
+    if (auto* notifier = enemy ? enemy->GetComponent<EnemyDestructionDelegate>() : nullptr)
+        notifier->enemyDelegate.RemoveFirstOf(this);
 }
 
 }  // namespace holdout

@@ -17,8 +17,6 @@
 
 namespace holdout {
 
-class EnemyDestructionDelegate;
-
 class EnemyRangeList {
 public:
     EnemyRangeList() = default;
@@ -55,9 +53,10 @@ public:
     std::function<void(GameObject&)> onDestroyed;
 
 private:
+    // The enemy alone: its destruction notifier, when it has one, is found on it again for the
+    // unwatching, so a listing costs two words.
     struct Entry {
         ObjectRef enemy;
-        Ref<EnemyDestructionDelegate> notifier;
     };
     // A change to the table of positions, made at the next settling: an exit (kExit) or the
     // place of an entry just appended. An exit's table slot has long gone cold when it comes, so

@@ -28,16 +28,20 @@ public:
 
 private:
     static constexpr std::uint32_t kEmpty = 0;
-    static constexpr std::uint32_t kErased = ~0u;
+    // Up to two thirds full: a range list holds many handles, and a probe reads a few slots of
+    // one cache line.
+    static constexpr std::size_t kMaxLoadNum = 2, kMaxLoadDen = 3;
     struct Slot {
         ObjectHandle handle;
-        std::uint32_t place = kEmpty;  // position + 1, kEmpty or kErased
+        std::uint32_t place = kEmpty;  // position + 1, or kEmpty
     };
     std::size_t Home(ObjectHandle handle) const { return (handle.index * 0x9E3779B1u) & (slots_.size() - 1); }
     void Place(ObjectHandle handle, std::uint32_t place);
+    // Empties the table, at least `atLeast` slots long.
+    void Resize(std::size_t atLeast);
 
     std::vector<Slot> slots_;  // a power of two long
-    std::size_t used_ = 0;     // slots not empty
+    std::size_t used_ = 0;     // slots in use
 };
 
 }  // namespace holdout

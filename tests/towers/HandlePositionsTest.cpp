@@ -44,6 +44,17 @@ TEST_F(Positions, AHandleListedTwiceIsFoundFirstWhereItCameFirst) {
     EXPECT_EQ(positions.Find(H(7)), 2u);
 }
 
+TEST_F(Positions, HandlesSharingAHomeStayFoundAsOthersLeaveTheirRun) {
+    for (std::uint32_t g = 1; g <= 12; ++g) Append(H(9, g));  // one slot index: one home
+    Append(H(10));
+    for (std::size_t at : {0u, 5u, 6u, 11u}) Remove(at);
+    for (std::uint32_t g = 1; g <= 12; ++g) {
+        bool removed = g == 1 || g == 6 || g == 7 || g == 12;
+        EXPECT_EQ(positions.Find(H(9, g)), removed ? HandlePositions::kNone : g - 1) << g;
+    }
+    EXPECT_EQ(positions.Find(H(10)), 12u);
+}
+
 TEST_F(Positions, AResetForgetsEveryPosition) {
     for (std::uint32_t i = 1; i <= 5; ++i) Append(H(i));
     positions.Reset(2);
