@@ -21,7 +21,10 @@ bool EnemyRangeList::Enter(GameObject& object) {
     Entry entry{ObjectRef(object)};
     if (auto* notifier = object.GetComponent<EnemyDestructionDelegate>())
         notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); }, this);
-    if (holes_ > entries_.size() / 2) CloseHoles();  // a list nobody reads stays small all the same
+    // A list nobody reads stays small all the same, and a full one closes its holes, when they
+    // are a fair share of it, before it grows.
+    bool full = entries_.size() == entries_.capacity();
+    if (holes_ > entries_.size() / 2 || (full && holes_ > entries_.size() / 8)) CloseHoles();
     entries_.push_back(std::move(entry));
     Later({object.handle(), entries_.size() - 1});
     return true;
