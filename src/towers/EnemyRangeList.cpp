@@ -18,7 +18,7 @@ EnemyRangeList::~EnemyRangeList() { Clear(); }
 
 bool EnemyRangeList::Enter(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    Entry entry{ObjectRef(object)};
+    Entry entry{ObjectHandleRef(object.handle())};
     if (auto* notifier = object.GetComponent<EnemyDestructionDelegate>())
         notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); }, this);
     // A list nobody reads stays small all the same, and a full one closes its holes, when they
@@ -60,6 +60,7 @@ std::size_t EnemyRangeList::size() const {
 GameObject* EnemyRangeList::At(std::size_t index) const {
     CloseHoles();
     if (index + kReadAhead < entries_.size()) entries_[index + kReadAhead].enemy.Prefetch();
+    if (index + kReadAhead / 2 < entries_.size()) entries_[index + kReadAhead / 2].enemy.PrefetchObject();
     GameObject* object = index < entries_.size() ? entries_[index].enemy.Get() : nullptr;
     return object && InPlay(*object) ? object : nullptr;
 }
