@@ -81,7 +81,7 @@ void EnemyRangeList::Settle() const {
             positions_.Add(c.handle, c.position);
             continue;
         }
-        std::size_t index = positions_.Find(c.handle);
+        std::size_t index = positions_.Find(c.handle, [this](std::size_t at) { return entries_[at].enemy.handle(); });
         if (index == HandlePositions::kNone) continue;
         entries_[index] = Entry{};
         positions_.Erase(c.handle, index);
