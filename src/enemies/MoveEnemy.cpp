@@ -42,13 +42,13 @@ const ComponentRegistration<MoveEnemy> registration("MoveEnemy", [](MoveEnemy& e
     if (e.speed < 0) f.Fail("speed", "must not be negative");
 });
 
-ObjectRef ChildNamed(GameObject& object, const char* name) {
+ObjectHandleRef ChildNamed(GameObject& object, const char* name) {
     Transform* child = object.transform().Find(name);
-    return child ? ObjectRef(child->gameObject()) : ObjectRef();
+    return child ? ObjectHandleRef(child->gameObject().handle()) : ObjectHandleRef();
 }
 
 // The child found at Start, while it is still a child of `object`.
-void ShowChild(GameObject& object, const ObjectRef& child, bool visible) {
+void ShowChild(GameObject& object, const ObjectHandleRef& child, bool visible) {
     GameObject* shown = child.Get();
     if (shown && shown->transform().parent() == &object.transform()) shown->SetActive(visible);
 }

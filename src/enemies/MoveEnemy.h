@@ -66,7 +66,7 @@ private:
     GameObject* SpawnHere(const TemplateName& templateName) const;
     void SpawnMoneyPopup() const;
 
-    ObjectRef healthBar_, healthBarBackground_;
+    ObjectHandleRef healthBar_, healthBarBackground_;
 };
 
 }  // namespace holdout
