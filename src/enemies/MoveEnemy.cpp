@@ -24,6 +24,11 @@ namespace {
 // Closer than this (squared) counts as standing on the waypoint.
 constexpr float kArrivedSqr = 9.9999994e-11f;
 
+void ReadTemplateName(FieldReader& f, std::string_view key, TemplateName& out) {
+    std::string name;
+    if (f.Read(key, name)) out = TemplateName(name);
+}
+
 const ComponentRegistration<MoveEnemy> moveEnemyRegistration("MoveEnemy", [](MoveEnemy& e, FieldReader& f) {
     f.Read("speed", e.speed);
     e.speedDefault = e.speed;
@@ -31,19 +36,19 @@ const ComponentRegistration<MoveEnemy> moveEnemyRegistration("MoveEnemy", [](Mov
     f.Read("value", e.value);
     f.Read("scoreBonus", e.scoreBonus);
     f.Read("indexSound", e.indexSound);
-    f.Read("Template_EnemyDestroy", e.Template_EnemyDestroy);
-    f.Read("MONEYBonus", e.MONEYBonus);
-    f.Read("ZeusEffect", e.ZeusEffect);
+    ReadTemplateName(f, "Template_EnemyDestroy", e.Template_EnemyDestroy);
+    ReadTemplateName(f, "MONEYBonus", e.MONEYBonus);
+    ReadTemplateName(f, "ZeusEffect", e.ZeusEffect);
     if (e.speed < 0) f.Fail("speed", "must not be negative");
 });
 
-ObjectRef ChildNamed(GameObject& object, const char* name) {
+ObjectHandleRef ChildNamed(GameObject& object, const char* name) {
     Transform* child = object.transform().Find(name);
-    return child ? ObjectRef(child->gameObject()) : ObjectRef();
+    return child ? ObjectHandleRef(child->gameObject().handle()) : ObjectHandleRef();
 }
 
 // The child found at Start, while it is still a child of `object`.
-void ShowChild(GameObject& object, const ObjectRef& child, bool visible) {
+void ShowChild(GameObject& object, const ObjectHandleRef& child, bool visible) {
     GameObject* shown = child.Get();
     if (shown && shown->transform().parent() == &object.transform()) shown->SetActive(visible);
 }
@@ -155,8 +160,8 @@ void MoveEnemy::OnDestroy() {
     SpawnMoneyPopup();
 }
 
-GameObject* MoveEnemy::SpawnHere(const std::string& templateName) const {
-    return templateName.empty() ? nullptr : Pool::Current().Instantiate(templateName, transform().position());
+GameObject* MoveEnemy::SpawnHere(const TemplateName& templateName) const {
+    return templateName.empty() ? nullptr : Pool::Current().Instantiate(templateName.str(), transform().position());
 }
 
 void MoveEnemy::SpawnMoneyPopup() const {

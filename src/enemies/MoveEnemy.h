@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/SharedPath.h"
+#include "enemies/TemplateName.h"
 #include "level/LevelData.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -53,19 +54,19 @@ public:
     int lastStype = 0;                // direction sprite shown now
     int scoreBonus = 0;               // score paid when killed
     int indexSound = 0;               // death-sound set in the sound manager
-    std::string Template_EnemyDestroy;  // death effect template
-    std::string MONEYBonus;             // money popup template
-    std::string ZeusEffect;             // lightning strike effect template
+    TemplateName Template_EnemyDestroy;  // death effect template
+    TemplateName MONEYBonus;             // money popup template
+    TemplateName ZeusEffect;             // lightning strike effect template
 
 private:
     void ShowHealthBar();
     void Step();
     void ReachGoal();
     void SetDepth();
-    GameObject* SpawnHere(const std::string& templateName) const;
+    GameObject* SpawnHere(const TemplateName& templateName) const;
     void SpawnMoneyPopup() const;
 
-    ObjectRef healthBar_, healthBarBackground_;
+    ObjectHandleRef healthBar_, healthBarBackground_;
 };
 
 }  // namespace holdout

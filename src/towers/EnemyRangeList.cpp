@@ -18,10 +18,13 @@ EnemyRangeList::~EnemyRangeList() { Clear(); }
 
 bool EnemyRangeList::Enter(GameObject& object) {
     if (!object.CompareTag("Enemy")) return false;
-    Entry entry{ObjectRef(object), Ref<EnemyDestructionDelegate>(object.GetComponent<EnemyDestructionDelegate>())};
-    if (EnemyDestructionDelegate* notifier = entry.notifier.Get())
+    Entry entry{ObjectHandleRef(object.handle())};
+    if (auto* notifier = object.GetComponent<EnemyDestructionDelegate>())
         notifier->enemyDelegate.Add([this](GameObject& gone) { OnEnemyDestroy(gone); }, this);
-    if (holes_ > entries_.size() / 2) CloseHoles();  // a list nobody reads stays small all the same
+    // A list nobody reads stays small all the same, and a full one closes its holes, when they
+    // are a fair share of it, before it grows.
+    bool full = entries_.size() == entries_.capacity();
+    if (holes_ > entries_.size() / 2 || (full && holes_ > entries_.size() / 8)) CloseHoles();
     entries_.push_back(std::move(entry));
     Later({object.handle(), entries_.size() - 1});
     return true;
@@ -57,6 +60,7 @@ std::size_t EnemyRangeList::size() const {
 GameObject* EnemyRangeList::At(std::size_t index) const {
     CloseHoles();
     if (index + kReadAhead < entries_.size()) entries_[index + kReadAhead].enemy.Prefetch();
+    if (index + kReadAhead / 2 < entries_.size()) entries_[index + kReadAhead / 2].enemy.PrefetchObject();
     GameObject* object = index < entries_.size() ? entries_[index].enemy.Get() : nullptr;
     return object && InPlay(*object) ? object : nullptr;
 }
@@ -77,7 +81,7 @@ void EnemyRangeList::Settle() const {
             positions_.Add(c.handle, c.position);
             continue;
         }
-        std::size_t index = positions_.Find(c.handle);
+        std::size_t index = positions_.Find(c.handle, [this](std::size_t at) { return entries_[at].enemy.handle(); });
         if (index == HandlePositions::kNone) continue;
         entries_[index] = Entry{};
         positions_.Erase(c.handle, index);
@@ -109,18 +113,20 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
 }
 
 // A crowd that has left (the first frames of a level, a wave passing) leaves storage for many
-// times the enemies in range now: most of it goes back.
+// times the enemies in range now: what is more than twice the need goes back.
 void EnemyRangeList::ReleaseSlack() const {
     constexpr std::size_t kKeptEntries = 64;
-    if (entries_.capacity() <= kKeptEntries || entries_.capacity() <= 4 * entries_.size()) return;
+    if (entries_.capacity() <= kKeptEntries || entries_.capacity() <= 2 * entries_.size()) return;
     std::vector<Entry> smaller;
-    smaller.reserve(2 * entries_.size());
+    smaller.reserve(entries_.size() + entries_.size() / 2);
     std::move(entries_.begin(), entries_.end(), std::back_inserter(smaller));
     entries_.swap(smaller);
 }
 
 void EnemyRangeList::Unwatch(const Entry& entry) {
-    if (EnemyDestructionDelegate* notifier = entry.notifier.Get()) notifier->enemyDelegate.RemoveFirstOf(this);
+    GameObject* enemy = entry.enemy.Get();
+    if (auto* notifier = enemy ? enemy->GetComponent<EnemyDestructionDelegate>() : nullptr)
+        notifier->enemyDelegate.RemoveFirstOf(this);
 }
 
 }  // namespace holdout

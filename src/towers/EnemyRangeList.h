@@ -17,8 +17,6 @@
 
 namespace holdout {
 
-class EnemyDestructionDelegate;
-
 class EnemyRangeList {
 public:
     EnemyRangeList() = default;
@@ -46,6 +44,7 @@ public:
         Settle();
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (i + kReadAhead < entries_.size()) entries_[i + kReadAhead].enemy.Prefetch();
+            if (i + kReadAhead / 2 < entries_.size()) entries_[i + kReadAhead / 2].enemy.PrefetchObject();
             GameObject* object = entries_[i].enemy.Get();
             if (object && InPlay(*object)) fn(*object);
         }
@@ -55,16 +54,18 @@ public:
     std::function<void(GameObject&)> onDestroyed;
 
 private:
+    // The enemy's handle alone: its destruction notifier, when it has one, is found on it again
+    // for the unwatching, so a listing costs one word.
     struct Entry {
-        ObjectRef enemy;
-        Ref<EnemyDestructionDelegate> notifier;
+        ObjectHandleRef enemy;
     };
     // A change to the table of positions, made at the next settling: an exit (kExit) or the
     // place of an entry just appended. An exit's table slot has long gone cold when it comes, so
     // the slot is fetched as the exit arrives and read later, with those of the exits beside it.
     static constexpr std::size_t kExit = ~std::size_t{0};
     static constexpr std::size_t kMaxPending = 32;
-    // Readers walk the list in order, each enemy cold: the one a few places on is fetched early.
+    // Readers walk the list in order, each enemy cold: the slot table entry of the one a few places
+    // on is fetched early, and the object of the one half as far on.
     static constexpr std::size_t kReadAhead = 6;
     struct PositionChange {
         ObjectHandle handle;

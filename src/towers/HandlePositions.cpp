@@ -1,53 +1,52 @@
 #include "towers/HandlePositions.h"
 
-#include <algorithm>
-
 namespace holdout {
 
 void HandlePositions::Add(ObjectHandle handle, std::size_t position) {
-    if ((used_ + 1) * 2 > slots_.size()) {
-        // Grows, dropping the erased slots: the live ones are placed again.
+    if ((used_ + 1) * kMaxLoadDen > slots_.size() * kMaxLoadNum) {
         std::vector<Slot> old = std::move(slots_);
-        std::size_t live = static_cast<std::size_t>(
-            std::count_if(old.begin(), old.end(), [](const Slot& s) { return s.place != kEmpty && s.place != kErased; }));
-        Reset(live + 1);
+        Resize(2 * old.size());
         for (const Slot& s : old)
-            if (s.place != kEmpty && s.place != kErased) Place(s.handle, s.place);
+            if (s.place != kEmpty) Place(s.index, s.place);
     }
-    Place(handle, static_cast<std::uint32_t>(position + 1));
+    Place(handle.index, static_cast<std::uint32_t>(position + 1));
 }
 
-void HandlePositions::Place(ObjectHandle handle, std::uint32_t place) {
+void HandlePositions::Place(std::uint32_t index, std::uint32_t place) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = Home(handle);; s = (s + 1) & mask) {
+    for (std::size_t s = Home(index);; s = (s + 1) & mask) {
         if (slots_[s].place != kEmpty) continue;
-        slots_[s] = {handle, place};
+        slots_[s] = {index, place};
         ++used_;
         return;
     }
 }
 
-std::size_t HandlePositions::Find(ObjectHandle handle) const {
-    if (slots_.empty()) return kNone;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t first = kNone;
-    for (std::size_t s = Home(handle); slots_[s].place != kEmpty; s = (s + 1) & mask)
-        if (slots_[s].place != kErased && slots_[s].handle == handle) first = std::min<std::size_t>(first, slots_[s].place - 1);
-    return first;
-}
-
+// Empties the slot, then moves back each slot of the run after it that a probe from its home
+// would otherwise no longer reach: no slot is ever marked erased, so the table stays as short
+// as its handles need.
 void HandlePositions::Erase(ObjectHandle handle, std::size_t position) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = Home(handle); slots_[s].place != kEmpty; s = (s + 1) & mask) {
-        if (slots_[s].place != position + 1) continue;
-        slots_[s].place = kErased;  // still counted in used_: probes must run past it
-        return;
+    std::size_t hole = Home(handle.index);
+    for (; slots_[hole].place != kEmpty; hole = (hole + 1) & mask)
+        if (slots_[hole].place == position + 1) break;
+    if (slots_[hole].place == kEmpty) return;
+    --used_;
+    for (std::size_t s = (hole + 1) & mask; slots_[s].place != kEmpty; s = (s + 1) & mask) {
+        std::size_t home = Home(slots_[s].index);
+        bool reachable = ((s - home) & mask) < ((s - hole) & mask);  // its home lies after the hole
+        if (reachable) continue;
+        slots_[hole] = slots_[s];
+        hole = s;
     }
+    slots_[hole] = Slot{};
 }
 
-void HandlePositions::Reset(std::size_t expected) {
+void HandlePositions::Reset(std::size_t expected) { Resize(expected * kMaxLoadDen / kMaxLoadNum + 1); }
+
+void HandlePositions::Resize(std::size_t atLeast) {
     std::size_t size = 16;
-    while (size < 4 * expected) size *= 2;
+    while (size < atLeast) size *= 2;
     slots_.assign(size, Slot{});
     used_ = 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/VectorSlack.h"
 
 namespace holdout {
 
@@ -66,6 +67,9 @@ void ComponentList::Settle() {
     }
     incoming_.clear();
     firstHole_ = SIZE_MAX;
+    // A crowd spawned at once, or a drained list of starts, leaves room for it behind.
+    ReleaseSlack(incoming_, 0);
+    ReleaseSlack(entries_, entries_.size());
 }
 
 std::size_t ComponentList::size() const {

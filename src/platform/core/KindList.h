@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace holdout {
@@ -16,17 +18,19 @@ public:
         if (size_ < kInline) {
             inline_[size_] = kind;
         } else {
-            more_.push_back(kind);
+            if (!more_) more_ = std::make_unique<std::vector<const void*>>();
+            more_->push_back(kind);
         }
         ++size_;
     }
     std::size_t size() const { return size_; }
-    const void* operator[](std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    const void* operator[](std::size_t i) const { return i < kInline ? inline_[i] : (*more_)[i - kInline]; }
 
 private:
     std::array<const void*, kInline> inline_{};
-    std::size_t size_ = 0;
-    std::vector<const void*> more_;
+    std::uint32_t size_ = 0;
+    // Few objects have more: those pay for the list, the others for a pointer.
+    std::unique_ptr<std::vector<const void*>> more_;
 };
 
 }  // namespace holdout

@@ -75,4 +75,24 @@ private:
 
 using ObjectRef = Ref<GameObject>;
 
+// A weak reference to a GameObject kept as its handle alone, for long lists of them: half an
+// ObjectRef, for a read of the slot table before the object's address is known.
+class ObjectHandleRef {
+public:
+    ObjectHandleRef() = default;
+    explicit ObjectHandleRef(ObjectHandle handle) : handle_(handle) {}
+
+    GameObject* Get() const { return ObjectRegistry::Resolve(handle_); }
+    explicit operator bool() const { return Get() != nullptr; }
+    ObjectHandle handle() const { return handle_; }
+    // Starts fetching the handle's slot; once that has come, the object itself.
+    void Prefetch() const { ObjectRegistry::Prefetch(handle_); }
+    void PrefetchObject() const {
+        if (GameObject* object = Get()) __builtin_prefetch(object);
+    }
+
+private:
+    ObjectHandle handle_;
+};
+
 }  // namespace holdout

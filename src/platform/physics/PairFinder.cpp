@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/VectorSlack.h"
+#include "platform/core/VectorSlack.h"
 
 namespace holdout {
 namespace {

@@ -8,6 +8,9 @@ std::uint32_t ProxyTable::Add(Collider2D& collider) {
     std::uint32_t slot;
     if (free_.empty()) {
         slot = static_cast<std::uint32_t>(proxies_.size());
+        // A quarter more at a time, not twice as many: a swarm's proxies are three cache lines
+        // each, and registering is rare beside the steps that read them.
+        if (proxies_.size() == proxies_.capacity()) proxies_.reserve(proxies_.size() + proxies_.size() / 4 + 64);
         proxies_.emplace_back();
     } else {
         slot = free_.back();

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/VectorSlack.h"
+#include "platform/core/VectorSlack.h"
 
 namespace holdout {
 namespace {
