@@ -16,17 +16,19 @@ Rect Union(const Rect& a, const Rect& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-// The part and its shown children (the tower buttons, the lightning's price tag), in pixels.
-Rect Footprint(const RectTransform& part) {
+// What the part and everything shown on it (the tower buttons, the lightning's price tag) cover,
+// in pixels; none for a bare point.
+std::optional<Rect> Covered(const Transform& part) {
     std::optional<Rect> area;
-    if (!part.ScreenRect().Empty()) area = part.ScreenRect();
-    for (const Transform* child : part.transform().children()) {
-        const auto* rect = child->gameObject().GetComponent<RectTransform>();
-        if (!rect || !child->gameObject().activeSelf()) continue;
-        area = area ? Union(*area, rect->ScreenRect()) : rect->ScreenRect();
+    if (const auto* rect = part.gameObject().GetComponent<RectTransform>(); rect && !rect->ScreenRect().Empty()) area = rect->ScreenRect();
+    for (const Transform* child : part.children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        if (std::optional<Rect> inner = Covered(*child)) area = area ? Union(*area, *inner) : *inner;
     }
-    return area.value_or(part.ScreenRect());
+    return area;
 }
+
+Rect Footprint(const RectTransform& part) { return Covered(part.transform()).value_or(part.ScreenRect()); }
 
 bool CoversCircle(const Rect& area, Vec2 centre, float radius) {
     float dx = std::max({area.min.x - centre.x, 0.0f, centre.x - area.max.x});

@@ -116,7 +116,10 @@ void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
     controls.btn_Setting = &ui::IconButton("btn_Setting", canvas, {kTopRight, {-120, -46}, {72, 72}}, "settings");
     controls.btn_x1->gameObject().SetActive(false);
     controls.btn_play->gameObject().SetActive(false);
-    hud.towerBar = &CreateTowerBar(canvas, controls.Gun_play, grid);
+    // The bar slides away while a tower is dragged; the spot it slides from is chosen (KeepOffSlots).
+    GameObject& spot = ui::Part("TowerBarSpot", canvas, {kBottom, {}, {0, 0}});
+    CreateTowerBar(spot.transform(), controls.Gun_play, grid);
+    hud.towerBar = &spot;
     hud.controls = &controls;
     hud.btn_Menu = &ui::IconButton("btn_Menu", canvas, {kTopRight, {-40, -46}, {64, 64}}, "back", "menu/button_round_red");
 }

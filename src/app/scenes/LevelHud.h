@@ -31,7 +31,7 @@ struct LevelHud {
     std::array<Label*, kPreviewKinds> previewCount{};
     Button* btn_NextWave = nullptr;
     Button* btn_Menu = nullptr;
-    GameObject* towerBar = nullptr;
+    GameObject* towerBar = nullptr;  // the spot the tower bar stands on
     Control_PlayGame* controls = nullptr;
 };
 
