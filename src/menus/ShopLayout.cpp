@@ -13,7 +13,6 @@ constexpr float kRowLayoutHeight = 716;
 constexpr float kTitleHeight = 120;
 constexpr Vec2 kRowTab{280, 72};
 constexpr Vec2 kColumnTab{220, 72};
-constexpr Vec2 kPage{1240, 500};
 constexpr float kColumnWidth = 250;  // the tabs and the room around them
 constexpr float kGap = 10;
 
@@ -44,19 +43,21 @@ void ShopLayout::Update() {
     arranged_ = wanted;
     width_ = width;
     height_ = height;
-    if (wanted == 0) return Row();
+    if (wanted == 0) return Row(width);
     Column(width, height);
 }
 
-void ShopLayout::Row() {
+void ShopLayout::Row(float width) {
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         float x = (static_cast<float>(i) - 1) * 300;
         PlaceTab(tabs[i].Get(), {0.5f, 1}, {x, -160}, kRowTab);
         Place(openMarks[i].Get(), {0.5f, 1}, {x, -166}, kRowTab + Vec2{16, 24});  // runs down towards the page
     }
+    // Narrower screens than 16:9 get the page a little smaller, whole.
     if (RectTransform* area = pages.Get()) {
-        Place(area, {0.5f, 0}, {0, 268}, kPage);
-        area->SetScale({1, 1});
+        float scale = std::min(1.0f, (width - 2 * kGap) / pageSize.x);
+        Place(area, {0.5f, 0}, {0, 268}, pageSize);
+        area->SetScale({scale, scale});
     }
 }
 
@@ -69,8 +70,8 @@ void ShopLayout::Column(float width, float height) {
     RectTransform* area = pages.Get();
     if (!area) return;
     float room = width - kColumnWidth - kGap;
-    float scale = std::min({1.0f, room / kPage.x, (height - kTitleHeight - kGap) / kPage.y});
-    Place(area, {0, 1}, {kColumnWidth + room / 2, -kTitleHeight - kPage.y * scale / 2}, kPage);
+    float scale = std::min({1.0f, room / pageSize.x, (height - kTitleHeight - kGap) / pageSize.y});
+    Place(area, {0, 1}, {kColumnWidth + room / 2, -kTitleHeight - pageSize.y * scale / 2}, pageSize);
     area->SetScale({scale, scale});
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/core/Vec2.h"
 
 namespace holdout {
 
@@ -20,9 +21,10 @@ public:
     std::array<Ref<RectTransform>, 3> tabs;      // each with its caption as child "Text"
     std::array<Ref<RectTransform>, 3> openMarks; // the frame behind each tab
     Ref<RectTransform> pages;                    // the page area
+    Vec2 pageSize{1150, 500};                    // the page area as built, in canvas units
 
 private:
-    void Row();
+    void Row(float width);
     void Column(float width, float height);
 
     int arranged_ = -1;  // 0 row, 1 column

@@ -41,7 +41,8 @@ TEST(SlotsInReach, NoSlotOfAnyLevelLiesUnderTheHudOnAnyScreenShape) {
     ProfileStore::Install(*profile);
     ProfileStore::WriteInt("Grade", 3);
     ProfileStore::WriteString("NumberGun", "12345");  // a full tower bar
-    for (const Shape& shape : {Shape{"16:9", 1280, 720}, Shape{"4:3", 1024, 768}, Shape{"21:9", 2520, 1080}}) {
+    ProfileStore::WriteInt("Gems", 50);                // and the lightning button
+    for (const Shape& shape : {Shape{"16:9", 1280, 720}, Shape{"4:3", 1024, 768}, Shape{"18:9", 2160, 1080}, Shape{"21:9", 2520, 1080}}) {
         Screen::SetSize(shape.width, shape.height);
         for (int n = 1; n <= 20; ++n) {
             Engine engine;

@@ -2,12 +2,14 @@
 
 #include "app/scenes/LevelTowerBar.h"
 #include "app/scenes/UiParts.h"
+#include "level/ClearOfSlots.h"
 #include "level/Control_PlayGame.h"
 #include "level/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 namespace holdout {
@@ -18,6 +20,8 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottomRight{1, 0};
+constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kBottom{0.5f, 0};
 // The plates down the left: two rows of them, leaving the top middle to the wave ribbon.
 constexpr float kPlateWidth = 160;
 constexpr float kPlateX[3] = {92, 260, 428};
@@ -97,7 +101,8 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
         hud.previewCount[at] = &ui::Text("text_Count", kind.transform(), {{0, 0.5f}, {66, 0}, {40, 30}}, "", 20, ui::kLightText);
         kind.SetActive(false);
     }
-    hud.btn_NextWave = &ui::CaptionButton("btn_NextWave", canvas, {kBottomRight, {-130, 60}, {220, 74}}, "ui/button_orange", "NEXT WAVE");
+    // Where it stands is chosen with the slots in view (KeepOffSlots); the bottom-right corner first.
+    hud.btn_NextWave = &ui::CaptionButton("btn_NextWave", canvas, {kBottomRight, {-130, 56}, {220, 80}}, "ui/button_orange", "NEXT WAVE");
 }
 
 // Each pair lies on one spot: normal speed over double speed, resume over pause. The spots are
@@ -111,12 +116,36 @@ void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
     controls.btn_Setting = &ui::IconButton("btn_Setting", canvas, {kTopRight, {-120, -46}, {72, 72}}, "settings");
     controls.btn_x1->gameObject().SetActive(false);
     controls.btn_play->gameObject().SetActive(false);
-    CreateTowerBar(canvas, controls.Gun_play, grid);
+    // The bar slides away while a tower is dragged; the spot it slides from is chosen (KeepOffSlots).
+    GameObject& spot = ui::Part("TowerBarSpot", canvas, {kBottom, {}, {0, 0}});
+    CreateTowerBar(spot.transform(), controls.Gun_play, grid);
+    hud.towerBar = &spot;
     hud.controls = &controls;
     hud.btn_Menu = &ui::IconButton("btn_Menu", canvas, {kTopRight, {-40, -46}, {64, 64}}, "back", "menu/button_round_red");
 }
 
+// The spots of the bottom parts, best first: the tower bar in the middle or moved aside; NEXT WAVE
+// in a bottom corner or beside a full tower bar; the lightning beside NEXT WAVE, above it, or in
+// whichever corner is left.
+const std::vector<ClearOfSlots::Spot> kTowerBarSpots{{kBottom, {0, 0}},    {kBottom, {-60, 0}},  {kBottom, {60, 0}},
+                                                     {kBottom, {-120, 0}}, {kBottom, {120, 0}},  {kBottom, {-180, 0}},
+                                                     {kBottom, {180, 0}},  {kBottom, {-240, 0}}, {kBottom, {240, 0}}};
+const std::vector<ClearOfSlots::Spot> kNextWaveSpots{
+    {kBottomRight, {-130, 56}}, {kBottomLeft, {130, 56}}, {kBottom, {390, 56}}, {kBottom, {-390, 56}}};
+const std::vector<ClearOfSlots::Spot> kLightningSpots{
+    {kBottomRight, {-320, 100}}, {kBottomRight, {-80, 190}}, {kBottomRight, {-80, 100}}, {kBottomLeft, {80, 100}},
+    {kBottomLeft, {320, 100}},   {kBottomLeft, {80, 190}},   {kBottom, {330, 100}},      {kBottom, {-330, 100}}};
+
 }  // namespace
+
+void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<GameObject*>& slots, float slotRadius) {
+    ClearOfSlots& keeper = hud.canvas->AddComponent<ClearOfSlots>();
+    keeper.parts = {{hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots},
+                    {hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots},
+                    {lightning.GetComponent<RectTransform>(), kLightningSpots}};
+    keeper.slots.assign(slots.begin(), slots.end());
+    keeper.slotRadius = slotRadius;
+}
 
 LevelHud CreateLevelHud(Scene& scene, const LevelData& level, GameObject* grid) {
     LevelHud hud;

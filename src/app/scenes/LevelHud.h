@@ -5,6 +5,7 @@
 // button and the tower bar.
 
 #include <array>
+#include <vector>
 
 namespace holdout {
 
@@ -30,10 +31,15 @@ struct LevelHud {
     std::array<Label*, kPreviewKinds> previewCount{};
     Button* btn_NextWave = nullptr;
     Button* btn_Menu = nullptr;
+    GameObject* towerBar = nullptr;  // the spot the tower bar stands on
     Control_PlayGame* controls = nullptr;
 };
 
 // `grid` is the placement grid the tower bar shows while a tower is dragged (may be null).
 LevelHud CreateLevelHud(Scene& scene, const LevelData& level, GameObject* grid);
+
+// Keeps the tower bar, NEXT WAVE and the lightning button off the slots (markers with their radius in world
+// units) on whatever screen the level is played.
+void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<GameObject*>& slots, float slotRadius);
 
 }  // namespace holdout

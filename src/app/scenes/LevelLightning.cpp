@@ -54,7 +54,8 @@ GameObject& FreeTag(Transform& button) {
 }
 
 // Hidden until the strike reveals it; the animator comes first so that the button's "On" lands
-// after the animator's own fresh start. It sits left of "NEXT WAVE", where no level has a slot.
+// after the animator's own fresh start. Where it stands is the HUD's choice (LevelHud), clear of
+// the slots.
 GameObject& CreateButton(Transform& hud) {
     Button& button = ui::IconButton(ZeusWeapon::kButtonName, hud, {kBottomRight, {-320, 100}, {104, 104}}, "lightning");
     GameObject& object = button.gameObject();
@@ -87,6 +88,10 @@ void CreateStrike(Scene& scene, GameObject& button) {
 
 }  // namespace
 
-void CreateLevelLightning(Scene& scene, Transform& hud) { CreateStrike(scene, CreateButton(hud)); }
+GameObject& CreateLevelLightning(Scene& scene, Transform& hud) {
+    GameObject& button = CreateButton(hud);
+    CreateStrike(scene, button);
+    return button;
+}
 
 }  // namespace holdout

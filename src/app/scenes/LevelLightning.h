@@ -5,9 +5,11 @@
 
 namespace holdout {
 
+class GameObject;
 class Scene;
 class Transform;
 
-void CreateLevelLightning(Scene& scene, Transform& hud);
+// The button, for the HUD to place.
+GameObject& CreateLevelLightning(Scene& scene, Transform& hud);
 
 }  // namespace holdout

@@ -118,7 +118,7 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
     CreateGameManager(scene, level, hud, panels, world.grid);
     CreateSlotControl(scene, world, hud.canvas->transform());
     CreateSpawner(scene, level, hud, panels);
-    CreateLevelLightning(scene, hud.canvas->transform());
+    KeepOffSlots(hud, CreateLevelLightning(scene, hud.canvas->transform()), world.slots, world.slotRadius);
     WireMenuOpeners(scene, hud, panels);
     CreateGateCanvas(scene);
     scene.CreateObject("LevelSave").AddComponent<LevelSaver>();  // last: it starts after every other part

@@ -150,6 +150,7 @@ LevelWorld CreateLevelWorld(Scene& scene, const LevelData& level) {
     DrawPaths(scene, level);
     Decorate(scene, level);
     world.slots = PlaceSlots(scene, level);
+    world.slotRadius = kSlotSize / 2;
     world.grid = CreateGrid(scene, level);
     return world;
 }

@@ -15,6 +15,7 @@ struct LevelData;
 struct LevelWorld {
     DelPanel* catcher = nullptr;
     std::vector<GameObject*> slots;  // the slot markers, each with its drop target as first child
+    float slotRadius = 0;            // world units around a slot's middle that take its taps
     GameObject* grid = nullptr;      // the grid overlay (inactive), or null when the level has none
 };
 

@@ -139,7 +139,8 @@ void AddPurse(Transform& box, PickGun& screen) {
     GameObject& purse = ui::Panel("panel_Money", box, {{0, 1}, {170, -62}, {230, 70}}, "menu/counter");
     ui::Panel("Coin", purse.transform(), {{0, 0.5f}, {36, 2}, {56, 56}}, "icons/coin");
     screen.money = &ui::Text("money", purse.transform(), {kCentre, {22, 2}, {150, 56}}, "0", 36, ui::kGold);
-    screen.btn_ShopCoins = &ui::IconButton("btn_ShopCoins", box, {{0, 1}, {326, -62}, {72, 72}}, "plus", "menu/button_round_green");
+    // A finger's size even where the box shrinks to fit a low screen.
+    screen.btn_ShopCoins = &ui::IconButton("btn_ShopCoins", box, {{0, 1}, {332, -60}, {88, 88}}, "plus", "menu/button_round_green");
 }
 
 void AddButtons(Transform& box, PickGun& screen) {

@@ -21,7 +21,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr std::array<float, 7> kIconSizes{64, 70, 76, 82, 88, 94, 100};
 
 void BuildFreeGems(Transform& page, SceneShopController& shop) {
-    GameObject& box = ui::Panel("panel_FreeGems", page, {kCentre, {-470, 0}, {290, 480}}, "ui/card");
+    GameObject& box = ui::Panel("panel_FreeGems", page, {kCentre, {-430, 0}, {290, 480}}, "ui/card");
     ui::Text("text_Title", box.transform(), {kCentre, {0, 196}, {250, 48}}, "FREE GEMS", 34, ui::kDarkText);
     ui::Text("text_Hint", box.transform(), {kCentre, {0, 148}, {250, 60}}, "Watch a short video for 5 gems", 24, ui::kDarkText);
     std::array<Ref<Button>*, 3> buttons{&shop.FreeGemBtn1, &shop.FreeGemBtn2, &shop.FreeGemsBtn3};
@@ -39,7 +39,7 @@ void BuildFreeGems(Transform& page, SceneShopController& shop) {
 void BuildPack(Transform& page, std::size_t index, SceneShopController& shop) {
     const ProductData& pack = InAppPurchasing::productDataDict()[InAppPurchasing::kCoinPacks + index];
     float iconSize = kIconSizes[index];
-    float x = -175 + static_cast<float>(index % 4) * 215 + (index >= 4 ? 107.5f : 0);
+    float x = -165 + static_cast<float>(index % 4) * 212 + (index >= 4 ? 106.0f : 0);
     float y = index < 4 ? 122 : -122;
     GameObject& card = ui::Panel("Pack" + std::to_string(index + 1), page, {kCentre, {x, y}, {200, 236}}, "ui/card");
     ui::Panel("Gem", card.transform(), {kCentre, {0, 46}, {iconSize, iconSize}}, "icons/gem");
@@ -53,7 +53,7 @@ void BuildPack(Transform& page, std::size_t index, SceneShopController& shop) {
 }  // namespace
 
 GameObject& BuildUpgradeGemPage(Transform& area, SceneShopController& shop) {
-    GameObject& page = ui::Part("page_GemStore", area, {kCentre, {}, {1240, 500}});
+    GameObject& page = ui::Part("page_GemStore", area, {kCentre, {}, kUpgradePage});
     BuildFreeGems(page.transform(), shop);
     for (std::size_t i = 0; i < kIconSizes.size(); ++i) BuildPack(page.transform(), i, shop);
     return page;

@@ -1,7 +1,13 @@
 #pragma once
 // The three pages of the upgrade shop, each built into the page area and wired to the shop.
 
+#include "platform/core/Vec2.h"
+
 namespace holdout {
+
+// Every page's size: narrow enough to stand beside the tabs' column unshrunk on a 19.5:9 phone,
+// where the buttons' finger margin would shrink with it.
+inline constexpr Vec2 kUpgradePage{1150, 500};
 
 class GameObject;
 class SceneShopController;

@@ -72,6 +72,7 @@ void FitToScreen(GameObject& canvas, const SceneShopController& shop, GameObject
         if (GameObject* mark = shop.tabOpenMarks[i].Get()) layout.openMarks[i] = mark->GetComponent<RectTransform>();
     }
     layout.pages = area.GetComponent<RectTransform>();
+    layout.pageSize = kUpgradePage;
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void BuildUpgradeScene(Scene& scene) {
     SceneShopController& shop = canvas.AddComponent<SceneShopController>();
     BuildHeader(canvas.transform(), shop);
     BuildTabs(canvas.transform(), shop);
-    GameObject& area = ui::Part("panel_Pages", canvas.transform(), {{0.5f, 0}, {0, 268}, {1240, 500}});
+    GameObject& area = ui::Part("panel_Pages", canvas.transform(), {{0.5f, 0}, {0, 268}, kUpgradePage});
     shop.pagesUpgrade = {&BuildUpgradeTowerPage(area.transform(), shop), &BuildUpgradeArchivePage(area.transform()),
                          &BuildUpgradeGemPage(area.transform(), shop)};
     FitToScreen(canvas, shop, area);

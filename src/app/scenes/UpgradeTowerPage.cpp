@@ -20,8 +20,9 @@ namespace holdout {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kCard{232, 240};
-constexpr Vec2 kBuy{196, 50};
+constexpr Vec2 kCard{222, 240};
+constexpr float kCardStep = 232;
+constexpr Vec2 kBuy{186, 50};
 constexpr float kBuyY = -90;
 constexpr Color kNextStar = Color::Rgb(28, 120, 40);
 constexpr const char* kArrow = " \u2192 ";
@@ -93,8 +94,8 @@ std::string NextStarText(int typeNumber, int stars) {
 
 // What the type's first level does now, and what the next star changes; refreshed by the shop.
 void AddFacts(GameObject& card, TowerUpgrade& upgrade, int typeNumber) {
-    Label& now = ui::Text("text_Facts", card.transform(), {kCentre, {0, 2}, {220, 24}}, "", 17, ui::kDarkText);
-    Label& next = ui::Text("text_NextStar", card.transform(), {kCentre, {0, -56}, {220, 24}}, "", 17, kNextStar);
+    Label& now = ui::Text("text_Facts", card.transform(), {kCentre, {0, 2}, {208, 24}}, "", 17, ui::kDarkText);
+    Label& next = ui::Text("text_NextStar", card.transform(), {kCentre, {0, -56}, {208, 24}}, "", 17, kNextStar);
     Ref<Label> nowRef(&now), nextRef(&next);
     upgrade.showFacts = [nowRef, nextRef, typeNumber](int stars) {
         std::optional<TowerFacts> facts = FactsOf(typeNumber, 0);
@@ -106,7 +107,7 @@ void AddFacts(GameObject& card, TowerUpgrade& upgrade, int typeNumber) {
 void AddCard(Transform& page, const TowerType& type, SceneShopController& shop) {
     int column = (type.number - 1) % 5;
     int row = (type.number - 1) / 5;
-    Place place{kCentre, {(column - 2) * 246.0f, row == 0 ? 124.0f : -124.0f}, kCard};
+    Place place{kCentre, {static_cast<float>(column - 2) * kCardStep, row == 0 ? 124.0f : -124.0f}, kCard};
     GameObject& card = ui::Panel("Tower_" + std::string(type.name), page, place, "ui/card");
     ui::Text("text_Name", card.transform(), {kCentre, {0, 98}, {200, 32}}, std::string(type.title), 26, ui::kDarkText);
     ui::Panel("img_Tower", card.transform(), {kCentre, {0, 46}, {66, 66}}, "towers/" + Lower(type.name) + "_1");
@@ -123,7 +124,7 @@ void AddCard(Transform& page, const TowerType& type, SceneShopController& shop) 
 }  // namespace
 
 GameObject& BuildUpgradeTowerPage(Transform& area, SceneShopController& shop) {
-    GameObject& page = ui::Part("page_Towers", area, {kCentre, {}, {1240, 500}});
+    GameObject& page = ui::Part("page_Towers", area, {kCentre, {}, kUpgradePage});
     for (const TowerType& type : TowerTypes()) AddCard(page.transform(), type, shop);
     return page;
 }

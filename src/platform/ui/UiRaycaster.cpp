@@ -10,11 +10,6 @@
 namespace holdout {
 namespace {
 
-// A finger needs 48 dp. On the 6-inch 2340 x 1080 phone the layout is made for, a dp is 2.68
-// pixels and a canvas unit 1.66, so 48 dp are 77.8 units (80 leave the edge pixels to rounding);
-// the canvas scales with the screen, so the size holds on the phones of that class.
-constexpr float kMinTouchUnits = 80;
-
 // A control's own picture takes taps a little beyond its edges when it is smaller than a finger;
 // where that margin meets a neighbour, the one drawn later wins, as on the pictures themselves.
 Rect TouchRect(const Graphic& g, const RectFrame& frame) {
