@@ -28,7 +28,8 @@ bool FindAll(void* handle, CurlLibrary& c) {
            Find(handle, "curl_mime_filename", c.mimeFilename) && Find(handle, "curl_mime_type", c.mimeType);
 }
 
-std::string Loaded(CurlLibrary& library) {
+// "" once the library is loaded into `library` and started, else why not.
+std::string LoadInto(CurlLibrary& library) {
     void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     decltype(curl_global_init)* globalInit = nullptr;
     if (!handle || !FindAll(handle, library) || !Find(handle, "curl_global_init", globalInit)) {
@@ -44,7 +45,7 @@ std::string Loaded(CurlLibrary& library) {
 const CurlLibrary* CurlLibrary::Load(std::string& error) {
     static CurlLibrary library;
     static const std::string loadError = [] {  // once, on the first request's thread
-        std::string why = Loaded(library);
+        std::string why = LoadInto(library);
         if (!why.empty()) Log::Warning("HTTP: " + why);
         return why;
     }();
