@@ -34,7 +34,8 @@ void AddGameSystems(Engine& engine) {
     engine.AddSystem<Physics2D>();
     AddColliderRaycaster(engine, PointerLayers());
     Pool& pool = engine.AddSystem<Pool>();
-    pool.templates().LoadDirectory(AssetPath("templates"));  // a bad file is logged and left out
+    // Each template is read when first asked for; a bad file is logged then and left out.
+    pool.templates().IndexDirectory(AssetPath("templates"));
 }
 
 }  // namespace holdout

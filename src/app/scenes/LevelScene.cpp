@@ -21,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/templates/Pool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -109,6 +110,8 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
         return;
     }
     const LevelData& level = load.level;
+    // A level spawns from most templates: those not read yet are read now, not in its frames.
+    Pool::Current().templates().LoadRest();
     IsolateSensors();
     CreateSoundManager(scene);
     CreateLevelCamera(scene);

@@ -29,31 +29,32 @@ std::string_view TrimLineEnd(std::string_view line) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(WebRequest request) : request_(std::move(request)), easy_(curl_easy_init()) {}
+CurlTransfer::CurlTransfer(const CurlLibrary& curl, WebRequest request)
+    : curl_(curl), request_(std::move(request)), easy_(curl.easyInit()) {}
 
 CurlTransfer::~CurlTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
-    if (mime_) curl_mime_free(mime_);
-    if (headerList_) curl_slist_free_all(headerList_);
+    if (easy_) curl_.easyCleanup(easy_);
+    if (mime_) curl_.mimeFree(mime_);
+    if (headerList_) curl_.slistFreeAll(headerList_);
 }
 
 std::string CurlTransfer::Prepare() {
     if (!easy_) return "the HTTP library could not make a transfer";
     if (request_.url.empty()) return "no URL";
     url_ = EscapeUnsafeUrlBytes(request_.url);
-    curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
-    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_.setopt(easy_, CURLOPT_URL, url_.c_str());
+    curl_.setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_.setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_.setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_.setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_.setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_.setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+    curl_.setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_.setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
+    curl_.setopt(easy_, CURLOPT_HEADERDATA, this);
     long limitMs = request_.timeoutSeconds > 0 ? request_.timeoutSeconds * 1000L : 0L;
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, limitMs);
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+    curl_.setopt(easy_, CURLOPT_TIMEOUT_MS, limitMs);
+    curl_.setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
                      limitMs > 0 ? std::min(limitMs, kMaxConnectMs) : kMaxConnectMs);
     if (std::string error = SetHeaders(); !error.empty()) return error;
     return SetBody();
@@ -65,48 +66,48 @@ std::string CurlTransfer::SetHeaders() {
         if (name.empty() || name.find(':') != std::string::npos || HasLineBreak(name) || HasLineBreak(value))
             return "header \"" + name + "\" is not a single header line";
         hasContentType = hasContentType || IsContentType(name);
-        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+        headerList_ = curl_.slistAppend(headerList_, (name + ": " + value).c_str());
     }
     if (request_.rawBody && !hasContentType && !request_.rawContentType.empty()) {
         if (HasLineBreak(request_.rawContentType)) return "the content type is not a single header line";
-        headerList_ = curl_slist_append(headerList_, ("Content-Type: " + request_.rawContentType).c_str());
+        headerList_ = curl_.slistAppend(headerList_, ("Content-Type: " + request_.rawContentType).c_str());
     }
     // No "100-continue" round trip before a body: it only delays small API calls.
-    headerList_ = curl_slist_append(headerList_, "Expect:");
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+    headerList_ = curl_.slistAppend(headerList_, "Expect:");
+    curl_.setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
     return "";
 }
 
 std::string CurlTransfer::SetBody() {
     if (request_.method == WebRequest::Method::Get) {
-        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        curl_.setopt(easy_, CURLOPT_HTTPGET, 1L);
         return "";
     }
     if (!request_.rawBody && request_.file)
         return SetMultipart() ? "" : "the multipart form could not be built";
     postBody_ = request_.rawBody ? *request_.rawBody : EncodeForm(request_.fields);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, postBody_.c_str());
+    curl_.setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
+    curl_.setopt(easy_, CURLOPT_POSTFIELDS, postBody_.c_str());
     return "";
 }
 
 bool CurlTransfer::SetMultipart() {
-    mime_ = curl_mime_init(easy_);
+    mime_ = curl_.mimeInit(easy_);
     if (!mime_) return false;
     bool ok = true;
     for (const auto& [name, value] : request_.fields) {
-        curl_mimepart* part = curl_mime_addpart(mime_);
-        ok = ok && part && curl_mime_name(part, name.c_str()) == CURLE_OK &&
-             curl_mime_data(part, value.data(), value.size()) == CURLE_OK;
+        curl_mimepart* part = curl_.mimeAddPart(mime_);
+        ok = ok && part && curl_.mimeName(part, name.c_str()) == CURLE_OK &&
+             curl_.mimeData(part, value.data(), value.size()) == CURLE_OK;
     }
     const FilePart& file = *request_.file;
-    curl_mimepart* part = curl_mime_addpart(mime_);
+    curl_mimepart* part = curl_.mimeAddPart(mime_);
     ok =
-        ok && part && curl_mime_name(part, file.name.c_str()) == CURLE_OK &&
-        curl_mime_data(part, reinterpret_cast<const char*>(file.data.data()), file.data.size()) == CURLE_OK &&
-        curl_mime_filename(part, file.fileName.c_str()) == CURLE_OK &&
-        curl_mime_type(part, file.contentType.c_str()) == CURLE_OK;
-    return ok && curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_) == CURLE_OK;
+        ok && part && curl_.mimeName(part, file.name.c_str()) == CURLE_OK &&
+        curl_.mimeData(part, reinterpret_cast<const char*>(file.data.data()), file.data.size()) == CURLE_OK &&
+        curl_.mimeFilename(part, file.fileName.c_str()) == CURLE_OK &&
+        curl_.mimeType(part, file.contentType.c_str()) == CURLE_OK;
+    return ok && curl_.setopt(easy_, CURLOPT_MIMEPOST, mime_) == CURLE_OK;
 }
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -130,7 +131,7 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 WebResult CurlTransfer::Finish(CURLcode code) const {
     WebResult result;
     result.state = StateOf(code);
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    curl_.getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.httpStatus);
     if (result.state != TransferState::Done) {
         result.error = ErrorText(code);
         return result;
@@ -159,8 +160,8 @@ TransferState CurlTransfer::StateOf(CURLcode code) const {
             // A reused connection reports no connect time, but it did carry the request.
             curl_off_t connectedAfter = 0;
             long requestBytes = 0;
-            curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connectedAfter);
-            curl_easy_getinfo(easy_, CURLINFO_REQUEST_SIZE, &requestBytes);
+            curl_.getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+            curl_.getinfo(easy_, CURLINFO_REQUEST_SIZE, &requestBytes);
             bool connected = connectedAfter > 0 || requestBytes > 0;
             return connected ? TransferState::TimedOut : TransferState::ConnectionTimedOut;
         }
@@ -171,7 +172,7 @@ TransferState CurlTransfer::StateOf(CURLcode code) const {
 
 std::string CurlTransfer::ErrorText(CURLcode code) const {
     if (tooLarge_) return "reply larger than " + std::to_string(kMaxBodyBytes) + " bytes";
-    return errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code));
+    return errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : std::string(curl_.easyStrerror(code));
 }
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/http/CurlLibrary.h"
 #include "platform/http/WebRequest.h"
 #include "platform/http/WebResult.h"
 
@@ -14,7 +15,7 @@ namespace holdout {
 
 class CurlTransfer {
 public:
-    explicit CurlTransfer(WebRequest request);
+    CurlTransfer(const CurlLibrary& curl, WebRequest request);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
     ~CurlTransfer();
@@ -39,6 +40,7 @@ private:
     TransferState StateOf(CURLcode code) const;
     std::string ErrorText(CURLcode code) const;
 
+    const CurlLibrary& curl_;
     WebRequest request_;
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;

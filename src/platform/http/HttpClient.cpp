@@ -2,10 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/http/CurlLibrary.h"
 #include "platform/http/CurlTransfer.h"
 
 namespace holdout {
@@ -18,22 +18,22 @@ CURLM* Multi(void* multi) {
     return static_cast<CURLM*>(multi);
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
-HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
-    for (auto& [id, active] : active_) curl_multi_remove_handle(Multi(multi_), active.transfer->handle());
+    for (auto& [id, active] : active_) curl_->multiRemove(Multi(multi_), active.transfer->handle());
     active_.clear();
-    if (multi_) curl_multi_cleanup(Multi(multi_));
+    if (multi_) curl_->multiCleanup(Multi(multi_));
+}
+
+bool HttpClient::Started(std::string& error) {
+    if (multi_) return true;
+    curl_ = CurlLibrary::Load(error);
+    multi_ = curl_ ? curl_->multiInit() : nullptr;
+    if (curl_ && !multi_) error = "the HTTP library could not start a transfer queue";
+    return multi_ != nullptr;
 }
 
 HttpClient* HttpClient::Current() {
@@ -42,21 +42,21 @@ HttpClient* HttpClient::Current() {
 
 HttpClient::RequestId HttpClient::Send(WebRequest request, Callback onDone) {
     RequestId id = nextId_++;
-    if (shutDown_ || !multi_) {
-        finished_.push_back({std::move(onDone), CurlTransfer::Unsent(TransferState::NeverStarted,
-                                                                     "the HTTP client is not running")});
+    std::string refused = "the HTTP client is not running";
+    if (shutDown_ || !Started(refused)) {
+        finished_.push_back({std::move(onDone), CurlTransfer::Unsent(TransferState::NeverStarted, std::move(refused))});
         return id;
     }
-    auto transfer = std::make_unique<CurlTransfer>(std::move(request));
+    auto transfer = std::make_unique<CurlTransfer>(*curl_, std::move(request));
     std::string problem = transfer->Prepare();
-    if (problem.empty() && curl_multi_add_handle(Multi(multi_), transfer->handle()) != CURLM_OK)
+    if (problem.empty() && curl_->multiAdd(Multi(multi_), transfer->handle()) != CURLM_OK)
         problem = "the HTTP library refused the transfer";
     if (!problem.empty()) {
         finished_.push_back(
             {std::move(onDone), CurlTransfer::Unsent(TransferState::NeverStarted, std::move(problem))});
         return id;
     }
-    curl_easy_setopt(transfer->handle(), CURLOPT_PRIVATE,
+    curl_->setopt(transfer->handle(), CURLOPT_PRIVATE,
                      reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
     active_.emplace(id, Active{std::move(transfer), std::move(onDone)});
     return id;
@@ -69,7 +69,7 @@ void HttpClient::Abort(RequestId id) {
 void HttpClient::Pump() {
     if (!active_.empty()) {
         int running = 0;
-        curl_multi_perform(Multi(multi_), &running);
+        curl_->multiPerform(Multi(multi_), &running);
         CollectFinished();
     }
     Deliver();
@@ -77,10 +77,10 @@ void HttpClient::Pump() {
 
 void HttpClient::CollectFinished() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = curl_->multiInfoRead(Multi(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* tag = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
+        curl_->getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
         auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(tag));
         auto it = active_.find(id);
         if (it != active_.end()) Complete(id, it->second.transfer->Finish(message->data.result));
@@ -89,7 +89,7 @@ void HttpClient::CollectFinished() {
 
 void HttpClient::Complete(RequestId id, WebResult result) {
     auto it = active_.find(id);
-    curl_multi_remove_handle(Multi(multi_), it->second.transfer->handle());
+    curl_->multiRemove(Multi(multi_), it->second.transfer->handle());
     finished_.push_back({std::move(it->second.onDone), std::move(result)});
     active_.erase(it);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP on libcurl's multi interface. The engine pumps it once per frame before the updates;
 // a pump never waits on the network. Every request sent gets exactly one completion callback,
-// always from a pump on the main thread and never from inside Send or Abort.
+// always from a pump on the main thread and never from inside Send or Abort. libcurl is loaded
+// with the first request (CurlLibrary); without it, every request ends as NeverStarted.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 namespace holdout {
 
 class CurlTransfer;
+struct CurlLibrary;
 
 class HttpClient final : public EngineSystem {
 public:
@@ -50,10 +52,13 @@ private:
         Callback onDone;
         WebResult result;
     };
+    // Loads libcurl and makes the multi handle, once; false with the reason in `error`.
+    bool Started(std::string& error);
     void CollectFinished();
     void Complete(RequestId id, WebResult result);
     void Deliver();
 
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;  // CURLM*, kept opaque so that game code never sees libcurl
     std::map<RequestId, Active> active_;
     std::vector<Finished> finished_;

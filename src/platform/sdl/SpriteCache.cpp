@@ -42,13 +42,10 @@ std::uint8_t* Row(const SDL_Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch);
 }
 
-// A surface of its own over a copy of the raster (RGBA, tightly packed).
-SDL_Surface* SurfaceOf(const Raster& raster) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    const std::size_t row = static_cast<std::size_t>(raster.width) * 4;
-    for (int y = 0; y < raster.height; ++y) std::memcpy(Row(*surface, y), raster.pixels.data() + static_cast<std::size_t>(y) * row, row);
-    return surface;
+// A surface over the raster's own pixels (RGBA, tightly packed), for as long as the raster lives.
+SDL_Surface* SurfaceOver(Raster& raster) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.width, raster.height, 32, raster.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 Raster RasterOf(const SDL_Surface& surface) {
@@ -97,26 +94,30 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height) {
         Log::Error("sprite '" + name + "' not loaded: cannot read " + path);
         return nullptr;
     }
-    SDL_Surface* surface = RasterFor(name, *svg, width, height);
-    if (!surface) {
-        Log::Error("sprite '" + name + "' not loaded from " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
+    SDL_Texture* texture = TextureFor(name, *svg, width, height);
+    if (!texture) Log::Error("sprite '" + name + "' not loaded from " + path + ": " + SDL_GetError());
+    return texture;
+}
+
+// From the raster kept for this SVG and size when there is one (its pixels go to the texture
+// without a copy of their own),
+// else rasterised and kept.
+SDL_Texture* SpriteCache::TextureFor(const std::string& name, const std::vector<std::uint8_t>& svg, int width, int height) {
+    if (rasterFolder_.empty()) return TextureOf(Rasterise(svg, width, height));
+    RasterKey key{Fingerprint(svg), width, height};
+    std::filesystem::path file = rasterFolder_ / (name + "@" + std::to_string(width) + "x" + std::to_string(height) + ".raster");
+    if (std::optional<Raster> kept = ReadRaster(file, key)) return TextureOf(SurfaceOver(*kept));
+    SDL_Surface* surface = Rasterise(svg, width, height);
+    if (surface) Keep(std::move(file), key, *surface);
+    return TextureOf(surface);
+}
+
+SDL_Texture* SpriteCache::TextureOf(SDL_Surface* surface) {
+    if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
-}
-
-
-SDL_Surface* SpriteCache::RasterFor(const std::string& name, const std::vector<std::uint8_t>& svg, int width, int height) {
-    if (rasterFolder_.empty()) return Rasterise(svg, width, height);
-    RasterKey key{Fingerprint(svg), width, height};
-    std::filesystem::path file = rasterFolder_ / (name + "@" + std::to_string(width) + "x" + std::to_string(height) + ".raster");
-    if (std::optional<Raster> kept = ReadRaster(file, key)) return SurfaceOf(*kept);
-    SDL_Surface* surface = Rasterise(svg, width, height);
-    if (surface) Keep(std::move(file), key, *surface);
-    return surface;
 }
 
 // Written beside the frames; a failure is told once, at a later sprite.

@@ -43,7 +43,9 @@ private:
     SDL_Texture* Load(const std::string& name, int width, int height);
     // The SVG's pixels at that size: from the raster folder, else rasterised (and kept there).
     void Keep(std::filesystem::path file, const RasterKey& key, const SDL_Surface& surface);
-    SDL_Surface* RasterFor(const std::string& name, const std::vector<std::uint8_t>& svg, int width, int height);
+    SDL_Texture* TextureFor(const std::string& name, const std::vector<std::uint8_t>& svg, int width, int height);
+    // The surface's texture, the surface freed.
+    SDL_Texture* TextureOf(SDL_Surface* surface);
     static SDL_Surface* Rasterise(const std::vector<std::uint8_t>& svg, int width, int height);
 
     SDL_Renderer* renderer_;

@@ -38,6 +38,10 @@ double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_
 SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options) {
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // naming a driver would turn it off; we make no GL calls of our own
+    // The software renderer's picture goes to the display as the window's own X11 image; left to
+    // itself SDL would put an OpenGL texture under it, loading the GL stack (and with Mesa's
+    // llvmpipe all of LLVM) at every start only to copy the frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync)) return r;
     Log::Warning(std::string("render driver not available (") + SDL_GetError() + "); trying the others");

@@ -1,5 +1,6 @@
 #include "platform/templates/FieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -112,10 +113,11 @@ std::string FieldReader::Found(const json& v) const { return showValues_ ? ", no
 bool FieldReader::Has(std::string_view key) const { return object_.is_object() && object_.contains(key); }
 
 const json* FieldReader::Member(std::string_view key) {
-    read_.insert(std::string(key));
     if (!object_.is_object()) return nullptr;
     auto it = object_.find(key);
-    return it == object_.end() ? nullptr : &*it;
+    if (it == object_.end()) return nullptr;
+    read_.push_back(&it.key());
+    return &*it;
 }
 
 template <class T, class Convert>
@@ -172,13 +174,13 @@ bool FieldReader::ReadRecords(std::string_view key, const std::function<void(Fie
 
 void FieldReader::SkipAll() {
     if (!object_.is_object()) return;
-    for (auto it = object_.begin(); it != object_.end(); ++it) read_.insert(it.key());
+    for (auto it = object_.begin(); it != object_.end(); ++it) read_.push_back(&it.key());
 }
 
 void FieldReader::RejectUnread() {
     if (!object_.is_object()) return;
     for (auto it = object_.begin(); it != object_.end(); ++it)
-        if (!read_.contains(it.key())) Fail(it.key(), "unknown field");
+        if (std::find(read_.begin(), read_.end(), &it.key()) == read_.end()) Fail(it.key(), "unknown field");
 }
 
 }  // namespace holdout

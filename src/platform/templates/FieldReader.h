@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +63,7 @@ public:
     // Reports every member that no Read, Require or Skip asked about.
     void RejectUnread();
     // Marks a member as handled by someone else.
-    void Skip(std::string_view key) { read_.insert(std::string(key)); }
+    void Skip(std::string_view key) { Member(key); }
     // Marks every member as handled: the object is refused as a whole.
     void SkipAll();
     // Problems no longer quote the value found: for files that hold secrets. Records read
@@ -89,7 +88,9 @@ private:
     std::string path_;
     std::vector<DataError>& errors_;
     std::size_t errorsAtStart_;
-    std::set<std::string, std::less<>> read_;
+    // The members looked at, by their keys inside `object_`: a template reads thousands of fields,
+    // and a short list of pointers costs no allocation per field.
+    std::vector<const std::string*> read_;
     bool showValues_ = true;
 };
 

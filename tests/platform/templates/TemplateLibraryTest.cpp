@@ -124,9 +124,39 @@ TEST_F(TemplateFiles, FolderKeepsGoodFilesAndReportsEveryProblem) {
     EXPECT_EQ(library.Find("Good")->root().tag, "Enemy");
 }
 
+// A game start only notes the files: each is read when first asked for, and a bad one is
+// reported then, naming its file and field, once; LoadRest reads what was never asked for.
+TEST_F(TemplateFiles, IndexedFolderReadsEachFileWhenFirstAskedFor) {
+    folder.Write("Good.json", R"({"tag": "Enemy"})");
+    std::string boss = folder.Write("enemies/Boss.json", R"({"components": [{"type": "TestTurret", "damage": 1, "speed": "fast"}]})");
+    std::string minion = folder.Write("enemies/Minion.json", R"({"scale": "big"})");
+    folder.Write("other/Good.json", R"({})");
+    std::vector<DataError> errors = library.IndexDirectory(folder.path());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].problem.find("template name 'Good' is taken by"), std::string::npos) << errors[0].Describe();
+    EXPECT_EQ(library.size(), 0u);
+
+    Log::ClearRing();
+    EXPECT_EQ(library.Find("Boss"), nullptr);
+    EXPECT_EQ(library.Find("Boss"), nullptr);
+    std::vector<LogLine> logged = Log::Recent(10);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].level, LogLevel::Error);
+    EXPECT_EQ(logged[0].text.rfind(boss + ": components[0].speed: ", 0), 0u) << logged[0].text;
+    EXPECT_EQ(library.Find("Good")->root().tag, "Enemy");
+    EXPECT_EQ(library.Find("Nope"), nullptr);
+
+    errors = library.LoadRest();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].file, minion);
+    EXPECT_EQ(errors[0].field, "scale");
+    EXPECT_EQ(library.size(), 1u);
+}
+
 TEST_F(TemplateFiles, MissingFileAndFolderAreReported) {
     EXPECT_EQ(library.LoadFile(folder.path() + "/Nope.json").at(0).problem, "cannot be read");
     EXPECT_EQ(library.LoadDirectory(folder.path() + "/nope").at(0).problem, "is not a folder");
+    EXPECT_EQ(library.IndexDirectory(folder.path() + "/nope").at(0).problem, "is not a folder");
 }
 
 TEST(DataErrorText, ReadsFileFieldProblem) {
