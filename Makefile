@@ -21,8 +21,9 @@ setup:
 # double the compile time); the benchmarks build their own optimised tree (build-bench).
 LINE_TABLES := -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 # The test builds compile their files in batches of 16 (unity builds): the sanitizer build's
-# processor time falls from about 3200 s to 1300 s. A name two files of a batch both define
-# without linkage fails the batch's compile, so such names stay unique within a library.
+# processor time falls from about 3200 s to 1300 s, the whole of make test from about 7500 s to
+# 4400 s. A name two files of a batch both define without linkage fails the batch's compile, so
+# such names stay unique within a library (docs/cpp-subset.md).
 UNITY := -DHOLDOUT_UNITY_BATCH=16
 build: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDOUT_ASSERTS=ON -DHOLDOUT_LTO=OFF $(LINE_TABLES) $(UNITY) >/dev/null
