@@ -1,6 +1,6 @@
 // Every slot of every level can be tapped on the screen shapes the game meets: nothing of the
 // HUD (counters, wave board, speed buttons, tower bar, NEXT WAVE) lies over any part of it, and
-// it is inside the screen.
+// it is inside the screen. On the phones of 19.5:9 and 20:9 only the second holds so far.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,15 +23,17 @@ namespace holdout {
 namespace {
 
 constexpr float kReach = 0.45f;  // world units around a slot's middle a finger may press
+constexpr const char* kOffScreen = "the screen's edge";
 
 struct Shape {
     const char* name;
     int width, height;
+    bool hudClear;  // false: only inside the screen (the HUD still covers some slots there)
 };
 
 // What lies over a point of the slot, or "" when the slot gets the tap there.
 std::string CoverAt(Vec2 screen) {
-    if (screen.x < 0 || screen.y < 0 || screen.x >= Screen::width() || screen.y >= Screen::height()) return "the screen's edge";
+    if (screen.x < 0 || screen.y < 0 || screen.x >= Screen::width() || screen.y >= Screen::height()) return kOffScreen;
     GameObject* hit = UiRaycaster().Raycast(screen);
     return hit ? hit->name() : "";
 }
@@ -42,7 +44,9 @@ TEST(SlotsInReach, NoSlotOfAnyLevelLiesUnderTheHudOnAnyScreenShape) {
     ProfileStore::WriteInt("Grade", 3);
     ProfileStore::WriteString("NumberGun", "12345");  // a full tower bar
     ProfileStore::WriteInt("Gems", 50);                // and the lightning button
-    for (const Shape& shape : {Shape{"16:9", 1280, 720}, Shape{"4:3", 1024, 768}, Shape{"18:9", 2160, 1080}, Shape{"21:9", 2520, 1080}}) {
+    const Shape shapes[] = {{"16:9", 1280, 720, true},      {"4:3", 1024, 768, true},     {"18:9", 2160, 1080, true},
+                            {"19.5:9", 2340, 1080, false}, {"20:9", 2400, 1080, false}, {"21:9", 2520, 1080, true}};
+    for (const Shape& shape : shapes) {
         Screen::SetSize(shape.width, shape.height);
         for (int n = 1; n <= 20; ++n) {
             Engine engine;
@@ -61,6 +65,7 @@ TEST(SlotsInReach, NoSlotOfAnyLevelLiesUnderTheHudOnAnyScreenShape) {
                 Vec2 at = slot->transform().position();
                 for (Vec2 d : around) {
                     std::string cover = CoverAt(camera->WorldToScreenPoint(at + d));
+                    if (!shape.hudClear && cover != kOffScreen) continue;
                     EXPECT_EQ(cover, "") << shape.name << ", level " << n << ", slot " << s << " (" << at.x << ", " << at.y
                                          << ") at its point (" << d.x << ", " << d.y << ")";
                 }

@@ -2,6 +2,7 @@
 
 #include "level/AspectCam.h"
 #include "level/CameraShake.h"
+#include "level/KeepSlotsInView.h"
 #include "level/LevelFlowFixture.h"
 #include "platform/store/ProfileStore.h"
 #include "scenekit/Accessibility.h"
@@ -20,6 +21,23 @@ TEST(CameraFit, SizeFollowsTheScreenShape) {
         {1000, 1000, 5},    {2560, 1440, 5},     {0, 0, 5},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(CameraFitSize(c.w, c.h), c.size) << c.w << " x " << c.h;
+}
+
+// The camera moves only as far as the slots need, and never on a screen tall enough for them.
+TEST(CameraFit, CameraKeepsEverySlotWholeInView) {
+    const std::vector<Vec2> field{{-7, -3.8f}, {0, 0.5f}, {6, 2.2f}};
+    struct Case {
+        std::vector<Vec2> slots;
+        float halfHeight, y;
+    };
+    const Case cases[] = {
+        {field, 5, 0},                    // 16:9: all in view already
+        {field, 4.14f, -0.285f},          // 19.5:9: up from the bottom row
+        {{{0, 3.8f}}, 4.14f, 0.285f},     // a top row pulls the other way
+        {{{0, -3.8f}, {0, 3.8f}}, 4.14f, 0},  // taller than the screen: the span's middle
+        {{}, 4.14f, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(SlotsInViewY(c.slots, 0.625f, c.halfHeight), c.y, 1e-4f) << c.halfHeight;
 }
 
 struct Gate : testing::LevelFlowFixture {};

@@ -15,6 +15,7 @@
 #include "enemies/WaveSpawner.h"
 #include "level/EscapeEvent.h"
 #include "level/GameManagerBehavior.h"
+#include "level/KeepSlotsInView.h"
 #include "level/LevelData.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -114,8 +115,11 @@ void BuildLevelScene(Scene& scene, int levelNumber) {
     Pool::Current().templates().LoadRest();
     IsolateSensors();
     CreateSoundManager(scene);
-    CreateLevelCamera(scene);
+    GameObject& camera = CreateLevelCamera(scene);
     LevelWorld world = CreateLevelWorld(scene, level);
+    KeepSlotsInView& framing = camera.AddComponent<KeepSlotsInView>();
+    for (const GameObject* slot : world.slots) framing.slots.push_back(slot->transform().position());
+    framing.slotRadius = world.slotRadius;
     LevelHud hud = CreateLevelHud(scene, level, world.grid);
     LevelPanels panels = CreateLevelPanels(scene, *hud.controls, world.grid);
     CreateGameManager(scene, level, hud, panels, world.grid);

@@ -136,12 +136,13 @@ GameObject* CreateGrid(Scene& scene, const LevelData& level) {
 
 }  // namespace
 
-void CreateLevelCamera(Scene& scene) {
+GameObject& CreateLevelCamera(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>().backgroundColor = Color::Rgb(30, 34, 48);
     camera.AddComponent<AspectCam>();
     camera.AddComponent<CameraShake>();
+    return camera;
 }
 
 LevelWorld CreateLevelWorld(Scene& scene, const LevelData& level) {

@@ -19,7 +19,7 @@ struct LevelWorld {
     GameObject* grid = nullptr;      // the grid overlay (inactive), or null when the level has none
 };
 
-void CreateLevelCamera(Scene& scene);
+GameObject& CreateLevelCamera(Scene& scene);
 LevelWorld CreateLevelWorld(Scene& scene, const LevelData& level);
 
 }  // namespace holdout
