@@ -52,9 +52,10 @@ play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
 
 # The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz
-# targets, then the arm64 build's share under emulation (test-arm64-ci: the whole arm64 suite
-# would add about 3000 s of processor time, more than a 2-core machine has left in the run).
-test: test-fast test-asan fuzz test-arm64-ci
+# targets, then the arm64 build's suite under emulation. With the arm64 suite the run needs about
+# 4700 s of processor time, under 40 minutes on a 2-core machine; should it pass 45 minutes,
+# test-arm64-ci (its core, physics, towers and network-message share, about 340 s) takes its place.
+test: test-fast test-asan fuzz test-arm64
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
