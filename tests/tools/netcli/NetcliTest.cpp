@@ -128,7 +128,8 @@ TEST_F(Netcli, BuildMasksCardNumbersAndCvcs) {
     for (const char* form : {"", " --json", " --get"}) {
         ToolRun run = Tool(card + form);
         EXPECT_EQ(run.exit, 0) << form << run.err;
-        for (const char* secret : {"4111111111111111", "=737", "\"737\""})
+        // The key with the value: a random nonce or signature may hold "=737" by chance.
+        for (const char* secret : {"4111111111111111", "cvc=737", "\"737\""})
             EXPECT_EQ((run.out + run.err).find(secret), std::string::npos) << form << ": printed " << secret;
         EXPECT_NE(run.out.find("************1111"), std::string::npos) << form << run.out;
     }
