@@ -1,6 +1,7 @@
 #include "level/ClearOfSlots.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "platform/core/GameObject.h"
@@ -43,6 +44,8 @@ void MoveTo(RectTransform& part, const ClearOfSlots::Spot& spot) {
 
 }  // namespace
 
+void ClearOfSlots::OnEnable() { width_ = 0; }
+
 void ClearOfSlots::Update() {
     const Camera* camera = Camera::main();
     if (!camera) return;
@@ -55,22 +58,101 @@ void ClearOfSlots::Update() {
 
 void ClearOfSlots::PlaceAll() {
     std::vector<Rect> taken;
-    for (Part& part : parts) {
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        Part& part = parts[p];
         RectTransform* rect = part.rect.Get();
         if (!rect || part.spots.empty()) continue;
         float whole = slotRadius * Camera::main()->pixelsPerUnit();
         float finger = std::min(whole, kMinTouchUnits / 2 * rect->ParentFrame().unit.y);
-        auto clearBy = [&](float reach) {
-            return std::ranges::find_if(part.spots, [&](const Spot& spot) {
-                MoveTo(*rect, spot);
-                return Clear(Footprint(*rect), taken, reach);
-            });
-        };
-        auto spot = clearBy(whole);
-        if (spot == part.spots.end()) spot = clearBy(finger);
-        MoveTo(*rect, spot != part.spots.end() ? *spot : part.spots.front());
-        taken.push_back(Footprint(*rect));
+        bool piecesReady = !part.pieces.empty() && std::ranges::all_of(part.pieces, [](const Part& piece) { return piece.rect && !piece.spots.empty(); });
+        if (!piecesReady) {
+            Place(part, taken, whole, finger);
+            continue;
+        }
+        for (Part& piece : part.pieces) MoveTo(*piece.rect.Get(), piece.spots.front());
+        if (PlaceClear(part, taken, whole)) {
+            taken.push_back(Footprint(*rect));
+            continue;
+        }
+        MoveTo(*rect, part.spots.front());
+        PlacePieces(part, p + 1, taken, whole, finger);
     }
+}
+
+void ClearOfSlots::PlacePieces(Part& part, std::size_t later, std::vector<Rect>& taken, float whole, float finger) {
+    using Choice = std::vector<std::size_t>;  // a spot for each piece
+    std::optional<Choice> best, clear, reachable;
+    std::size_t most = 0;
+    for (const Part& piece : part.pieces) most += piece.spots.size() - 1;
+    Choice at(part.pieces.size());
+    for (std::size_t total = 0; total <= most && !best; ++total) {
+        EachChoice(part, at, 0, total, [&] {
+            std::vector<Rect> with = taken;
+            if (!PiecesClear(part, at, with, whole)) {
+                std::vector<Rect> near = taken;
+                if (!reachable && PiecesClear(part, at, near, finger)) reachable = at;
+                return false;
+            }
+            if (!clear) clear = at;
+            if (LaterClear(later, with, whole)) best = at;
+            return best.has_value();
+        });
+    }
+    Choice chosen = best ? *best : clear ? *clear : reachable ? *reachable : Choice(part.pieces.size());
+    for (std::size_t k = 0; k < part.pieces.size(); ++k) {
+        RectTransform& piece = *part.pieces[k].rect.Get();
+        MoveTo(piece, part.pieces[k].spots[chosen[k]]);
+        taken.push_back(Footprint(piece));
+    }
+}
+
+bool ClearOfSlots::EachChoice(const Part& part, std::vector<std::size_t>& at, std::size_t k, std::size_t total,
+                              const std::function<bool()>& visit) const {
+    std::size_t last = part.pieces[k].spots.size() - 1;
+    if (k + 1 == at.size()) {
+        if (total > last) return false;
+        at[k] = total;
+        return visit();
+    }
+    for (std::size_t i = 0; i <= std::min(total, last); ++i) {
+        at[k] = i;
+        if (EachChoice(part, at, k + 1, total - i, visit)) return true;
+    }
+    return false;
+}
+
+bool ClearOfSlots::PiecesClear(const Part& part, const std::vector<std::size_t>& at, std::vector<Rect>& taken, float reach) const {
+    for (std::size_t k = 0; k < part.pieces.size(); ++k) {
+        RectTransform& piece = *part.pieces[k].rect.Get();
+        MoveTo(piece, part.pieces[k].spots[at[k]]);
+        Rect area = Footprint(piece);
+        if (!Clear(area, taken, reach)) return false;
+        taken.push_back(area);
+    }
+    return true;
+}
+
+bool ClearOfSlots::LaterClear(std::size_t later, std::vector<Rect> taken, float reach) {
+    for (std::size_t p = later; p < parts.size(); ++p) {
+        if (!parts[p].rect || parts[p].spots.empty()) continue;
+        if (!PlaceClear(parts[p], taken, reach)) return false;
+        taken.push_back(Footprint(*parts[p].rect.Get()));
+    }
+    return true;
+}
+
+bool ClearOfSlots::PlaceClear(Part& part, const std::vector<Rect>& taken, float reach) const {
+    RectTransform& rect = *part.rect.Get();
+    return std::ranges::any_of(part.spots, [&](const Spot& spot) {
+        MoveTo(rect, spot);
+        return Clear(Footprint(rect), taken, reach);
+    });
+}
+
+void ClearOfSlots::Place(Part& part, std::vector<Rect>& taken, float whole, float finger) const {
+    RectTransform& rect = *part.rect.Get();
+    if (!PlaceClear(part, taken, whole) && !PlaceClear(part, taken, finger)) MoveTo(rect, part.spots.front());
+    taken.push_back(Footprint(rect));
 }
 
 // `reach`: pixels around each slot's middle that must stay free.

@@ -4,9 +4,15 @@
 // spot is free on every level and every screen: each part has its spots in order of preference
 // and stands on the first where it, and what hangs on it, leaves every slot whole and keeps clear
 // of the parts placed before it. Where no spot does, the first that leaves a finger's reach
-// around each slot's middle free; where none does either, its first spot. Placed again whenever
-// the screen or the camera changes.
+// around each slot's middle free; where none does either, its first spot. A part made of pieces
+// (the tower bar's two groups of buttons) that has no spot clear of every slot whole stays on
+// its first spot and its pieces move instead: the pieces' spots that move them least in all
+// (by their places in their lists) where they and the parts after them stand clear; else where
+// the pieces alone do; else where they leave a finger's reach; else their first spots. Placed again
+// whenever the screen or the camera changes, or the HUD wakes.
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,8 +33,10 @@ public:
     struct Part {
         Ref<RectTransform> rect;  // the part itself, or the point its shown children stand around
         std::vector<Spot> spots;
+        std::vector<Part> pieces;  // each on its first spot while the whole part stands clear
     };
 
+    void OnEnable() override;
     void Update() override;
 
     std::vector<Part> parts;       // placed in this order
@@ -37,6 +45,20 @@ public:
 
 private:
     void PlaceAll();
+    // `later`: the index of the first part placed after this one.
+    void PlacePieces(Part& part, std::size_t later, std::vector<Rect>& taken, float whole, float finger);
+    // Calls `visit` with every choice of spots (`at`, from piece `k` on) whose places add up to
+    // `total`, until it returns true.
+    bool EachChoice(const Part& part, std::vector<std::size_t>& at, std::size_t k, std::size_t total, const std::function<bool()>& visit) const;
+    // Moves the pieces to the spots `at`; true if each is clear by `reach`, what they cover then taken.
+    bool PiecesClear(const Part& part, const std::vector<std::size_t>& at, std::vector<Rect>& taken, float reach) const;
+    // Whether every part from `later` on finds a spot clear by `reach`.
+    bool LaterClear(std::size_t later, std::vector<Rect> taken, float reach);
+    // Moves the part to its first spot clear by `reach`; false, and nowhere in particular, if none is.
+    bool PlaceClear(Part& part, const std::vector<Rect>& taken, float reach) const;
+    // Clear of every slot whole (`whole` pixels around its middle), else of `finger` pixels, else
+    // on the first spot; what it covers is taken.
+    void Place(Part& part, std::vector<Rect>& taken, float whole, float finger) const;
     bool Clear(const Rect& area, const std::vector<Rect>& taken, float reach) const;
 
     int width_ = 0, height_ = 0;

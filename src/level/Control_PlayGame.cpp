@@ -10,7 +10,7 @@
 
 namespace holdout {
 
-void Control_PlayGame::OnEnable() { ShowTowerBar(Gun_play, ProfileStore::ReadString("NumberGun")); }
+void Control_PlayGame::OnEnable() { ShowTowerBar(Gun_play, ProfileStore::ReadString("NumberGun"), barGroups); }
 
 void Control_PlayGame::Start() {
     OnClick(*this, btn_x2, "btn_x2", [this] { DoubleSpeed(); });

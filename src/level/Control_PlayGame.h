@@ -29,6 +29,7 @@ public:
     Ref<Button> btn_Setting;
     ObjectRef panel_Setting;
     std::array<ObjectRef, 10> Gun_play;  // the tower bar's buttons, tower n at n - 1
+    std::array<ObjectRef, 2> barGroups;  // the tower bar's two halves, the shown buttons shared out on them
 
 private:
     void SetSpeedButtonsSize(float size);

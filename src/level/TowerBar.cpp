@@ -29,6 +29,17 @@ void LineUp(const std::vector<GameObject*>& shown) {
         shown[i]->GetComponent<RectTransform>()->anchoredPosition.x = centres[i] - middle;
 }
 
+// The first half on the first group, the rest on the second; each keeps its place in the line.
+void Group(const std::vector<GameObject*>& shown, std::span<const ObjectRef> groups) {
+    if (groups.size() != 2 || !groups[0] || !groups[1]) return;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        RectTransform* rect = shown[i]->GetComponent<RectTransform>();
+        Vec2 at = rect->anchoredPosition;
+        shown[i]->transform().SetParent(&groups[i < shown.size() / 2 ? 0 : 1]->transform(), false);
+        rect->anchoredPosition = at;
+    }
+}
+
 }  // namespace
 
 std::vector<int> LoadoutTowers(std::string_view numberGun) {
@@ -40,7 +51,7 @@ std::vector<int> LoadoutTowers(std::string_view numberGun) {
     return towers;
 }
 
-void ShowTowerBar(std::span<const ObjectRef> buttons, std::string_view numberGun) {
+void ShowTowerBar(std::span<const ObjectRef> buttons, std::string_view numberGun, std::span<const ObjectRef> groups) {
     for (const ObjectRef& button : buttons)
         if (button) button->SetActive(false);
     std::vector<GameObject*> shown;
@@ -52,6 +63,7 @@ void ShowTowerBar(std::span<const ObjectRef> buttons, std::string_view numberGun
         if (button->GetComponent<RectTransform>()) shown.push_back(button);
     }
     LineUp(shown);
+    Group(shown, groups);
 }
 
 }  // namespace holdout

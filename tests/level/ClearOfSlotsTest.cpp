@@ -55,7 +55,7 @@ TEST_F(Keeper, TakesTheFirstSpotThatLeavesTheSlotWholeElseAFingersReachElseItsFi
         {"nothing clear: the first", {offScreen, over}, 0},
     };
     for (const Case& c : cases) {
-        keeper->parts = {{button, c.spots}};
+        keeper->parts = {{button, c.spots, {}}};
         Screen::SetSize(1280, 721);  // a new screen places again
         Frame();
         Screen::SetSize(1280, 720);
@@ -70,10 +70,50 @@ TEST_F(Keeper, ALaterPartKeepsClearOfAnEarlierOne) {
                                .GetComponent<RectTransform>();
     const ClearOfSlots::Spot corner{kBottomLeft, {150, 60}};
     const ClearOfSlots::Spot beside{kBottomLeft, {330, 60}};
-    keeper->parts = {{button, {corner}}, {other, {corner, beside}}};
+    keeper->parts = {{button, {corner}, {}}, {other, {corner, beside}, {}}};
     Frame();
     EXPECT_EQ(button->anchoredPosition, corner.offset);
     EXPECT_EQ(other->anchoredPosition, beside.offset);
+}
+
+// A bar (a point) with two halves of 100 x 80 side by side, on spots 360 and 300 pixels right
+// of the bottom middle: over the slot's middle at the bar's height, clear of it higher up.
+TEST_F(Keeper, APartThatCoversASlotOnEverySpotMovesItsPiecesApart) {
+    Transform& canvas = button->transform().parent()->gameObject().transform();
+    RectTransform* bar = CreateUiObject("Bar", canvas, {0, 0}).GetComponent<RectTransform>();
+    auto half = [&](const char* name, float x) {
+        RectTransform* point = CreateUiObject(name, bar->transform(), {0, 0}).GetComponent<RectTransform>();
+        CreateUiObject("Button", point->transform(), {100, 80}).GetComponent<RectTransform>()->anchoredPosition = {x, 0};
+        return point;
+    };
+    RectTransform* left = half("Left", -50);
+    RectTransform* right = half("Right", 50);
+    const Vec2 bottom{0.5f, 0};
+    auto along = [&](float step) {
+        std::vector<ClearOfSlots::Spot> spots;
+        for (int k = 0; k < 8; ++k) spots.push_back({bottom, {step * static_cast<float>(k), 0}});
+        return spots;
+    };
+    struct Case {
+        const char* what;
+        float barY;  // where the bar stands
+        Vec2 leftAt, rightAt;
+    };
+    const Case cases[] = {
+        {"over the slot: each half moves off it", 108, {-100, 0}, {100, 0}},
+        {"clear of it: the halves stay together", 300, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        left->anchoredPosition = right->anchoredPosition = {500, 500};  // wherever a last placing left them
+        keeper->parts = {{bar, {{bottom, {360, c.barY}}, {bottom, {300, c.barY}}}, {{left, along(-100), {}}, {right, along(100), {}}}}};
+        Screen::SetSize(1280, 721);
+        Frame();
+        Screen::SetSize(1280, 720);
+        Frame();
+        EXPECT_EQ(bar->anchoredPosition, Vec2(360, c.barY)) << c.what;
+        EXPECT_EQ(left->anchoredPosition, c.leftAt) << c.what;
+        EXPECT_EQ(right->anchoredPosition, c.rightAt) << c.what;
+    }
 }
 
 }  // namespace

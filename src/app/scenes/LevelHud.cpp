@@ -118,8 +118,9 @@ void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
     controls.btn_play->gameObject().SetActive(false);
     // The bar slides away while a tower is dragged; the spot it slides from is chosen (KeepOffSlots).
     GameObject& spot = ui::Part("TowerBarSpot", canvas, {kBottom, {}, {0, 0}});
-    CreateTowerBar(spot.transform(), controls.Gun_play, grid);
+    CreateTowerBar(spot.transform(), controls.Gun_play, controls.barGroups, grid);
     hud.towerBar = &spot;
+    hud.towerBarHalves = {controls.barGroups[0].Get(), controls.barGroups[1].Get()};
     hud.controls = &controls;
     hud.btn_Menu = &ui::IconButton("btn_Menu", canvas, {kTopRight, {-40, -46}, {64, 64}}, "back", "menu/button_round_red");
 }
@@ -130,6 +131,14 @@ void AddPlayControls(LevelHud& hud, Transform& canvas, GameObject* grid) {
 const std::vector<ClearOfSlots::Spot> kTowerBarSpots{{kBottom, {0, 0}},    {kBottom, {-60, 0}},  {kBottom, {60, 0}},
                                                      {kBottom, {-120, 0}}, {kBottom, {120, 0}},  {kBottom, {-180, 0}},
                                                      {kBottom, {180, 0}},  {kBottom, {-240, 0}}, {kBottom, {240, 0}}};
+// Where the whole bar covers a slot on every spot, its halves move along the bottom edge, each
+// the least it can and, for the first half, leftwards first.
+std::vector<ClearOfSlots::Spot> HalfSpots(float step) {
+    std::vector<ClearOfSlots::Spot> spots{{kBottom, {0, 0}}};
+    for (int k = 1; k <= 24; ++k)
+        for (float side : {step, -step}) spots.push_back({kBottom, {side * static_cast<float>(k), 0}});
+    return spots;
+}
 const std::vector<ClearOfSlots::Spot> kNextWaveSpots{
     {kBottomRight, {-130, 56}}, {kBottomLeft, {130, 56}}, {kBottom, {390, 56}}, {kBottom, {-390, 56}}};
 const std::vector<ClearOfSlots::Spot> kLightningSpots{
@@ -140,9 +149,11 @@ const std::vector<ClearOfSlots::Spot> kLightningSpots{
 
 void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<GameObject*>& slots, float slotRadius) {
     ClearOfSlots& keeper = hud.canvas->AddComponent<ClearOfSlots>();
-    keeper.parts = {{hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots},
-                    {hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots},
-                    {lightning.GetComponent<RectTransform>(), kLightningSpots}};
+    std::vector<ClearOfSlots::Part> halves{{hud.towerBarHalves[0]->GetComponent<RectTransform>(), HalfSpots(-30), {}},
+                                           {hud.towerBarHalves[1]->GetComponent<RectTransform>(), HalfSpots(30), {}}};
+    keeper.parts = {{hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots, halves},
+                    {hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots, {}},
+                    {lightning.GetComponent<RectTransform>(), kLightningSpots, {}}};
     keeper.slots.assign(slots.begin(), slots.end());
     keeper.slotRadius = slotRadius;
 }

@@ -32,6 +32,7 @@ struct LevelHud {
     Button* btn_NextWave = nullptr;
     Button* btn_Menu = nullptr;
     GameObject* towerBar = nullptr;  // the spot the tower bar stands on
+    std::array<GameObject*, 2> towerBarHalves{};  // its two groups of buttons, moved apart where the whole bar covers slots
     Control_PlayGame* controls = nullptr;
 };
 

@@ -53,9 +53,10 @@ GameObject& TowerButton(Transform& bar, const TowerType& type, GameObject* grid)
 
 }  // namespace
 
-GameObject& CreateTowerBar(Transform& hud, std::array<ObjectRef, 10>& buttons, GameObject* grid) {
+GameObject& CreateTowerBar(Transform& hud, std::array<ObjectRef, 10>& buttons, std::array<ObjectRef, 2>& groups, GameObject* grid) {
     // A point at the bottom centre: the buttons stand above it, lined up by the play controls.
     GameObject& bar = ui::Part("panel_Gun", hud, {kBottom, {}, {0, 0}});
+    groups = {&ui::Part("GunsLeft", bar.transform(), {kBottom, {}, {0, 0}}), &ui::Part("GunsRight", bar.transform(), {kBottom, {}, {0, 0}})};
     for (const TowerType& type : TowerTypes())
         buttons[static_cast<std::size_t>(type.number - 1)] = &TowerButton(bar.transform(), type, grid);
     return bar;

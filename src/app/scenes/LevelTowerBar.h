@@ -10,7 +10,8 @@ namespace holdout {
 
 class Transform;
 
-// Returns the bar; `buttons[n - 1]` is tower n's button.
-GameObject& CreateTowerBar(Transform& hud, std::array<ObjectRef, 10>& buttons, GameObject* grid);
+// Returns the bar; `buttons[n - 1]` is tower n's button. `groups` gets the bar's two points the
+// shown buttons are shared out on, so that the two halves of the bar can stand apart.
+GameObject& CreateTowerBar(Transform& hud, std::array<ObjectRef, 10>& buttons, std::array<ObjectRef, 2>& groups, GameObject* grid);
 
 }  // namespace holdout
