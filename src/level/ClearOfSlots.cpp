@@ -69,19 +69,27 @@ void ClearOfSlots::PlaceAll() {
             Place(part, taken, whole, finger);
             continue;
         }
-        for (Part& piece : part.pieces) MoveTo(*piece.rect.Get(), piece.spots.front());
-        if (PlaceClear(part, taken, whole)) {
-            taken.push_back(Footprint(*rect));
-            continue;
-        }
-        MoveTo(*rect, part.spots.front());
-        PlacePieces(part, p + 1, taken, whole, finger);
+        // Whole with the parts after it clear, else in pieces so; else whole, else in pieces, by itself.
+        auto standWhole = [&](bool withLater) {
+            for (Part& piece : part.pieces) MoveTo(*piece.rect.Get(), piece.spots.front());
+            bool placed = std::ranges::any_of(part.spots, [&](const Spot& spot) {
+                MoveTo(*rect, spot);
+                std::vector<Rect> with = taken;
+                with.push_back(Footprint(*rect));
+                return Clear(with.back(), taken, whole) && (!withLater || LaterClear(p + 1, with, whole));
+            });
+            if (placed) taken.push_back(Footprint(*rect));
+            return placed;
+        };
+        if (!standWhole(true) && !PlacePieces(part, p + 1, taken, whole, finger, true) && !standWhole(false))
+            PlacePieces(part, p + 1, taken, whole, finger, false);
     }
 }
 
-void ClearOfSlots::PlacePieces(Part& part, std::size_t later, std::vector<Rect>& taken, float whole, float finger) {
+bool ClearOfSlots::PlacePieces(Part& part, std::size_t later, std::vector<Rect>& taken, float whole, float finger, bool withLater) {
+    MoveTo(*part.rect.Get(), part.spots.front());
     using Choice = std::vector<std::size_t>;  // a spot for each piece
-    std::optional<Choice> best, clear, reachable;
+    std::optional<Choice> best, laterNear, clear, reachable;
     std::size_t most = 0;
     for (const Part& piece : part.pieces) most += piece.spots.size() - 1;
     Choice at(part.pieces.size());
@@ -94,16 +102,19 @@ void ClearOfSlots::PlacePieces(Part& part, std::size_t later, std::vector<Rect>&
                 return false;
             }
             if (!clear) clear = at;
+            if (!laterNear && LaterClear(later, with, finger)) laterNear = at;
             if (LaterClear(later, with, whole)) best = at;
             return best.has_value();
         });
     }
-    Choice chosen = best ? *best : clear ? *clear : reachable ? *reachable : Choice(part.pieces.size());
+    if (withLater && !best) return false;
+    Choice chosen = best ? *best : laterNear ? *laterNear : clear ? *clear : reachable ? *reachable : Choice(part.pieces.size());
     for (std::size_t k = 0; k < part.pieces.size(); ++k) {
         RectTransform& piece = *part.pieces[k].rect.Get();
         MoveTo(piece, part.pieces[k].spots[chosen[k]]);
         taken.push_back(Footprint(piece));
     }
+    return true;
 }
 
 bool ClearOfSlots::EachChoice(const Part& part, std::vector<std::size_t>& at, std::size_t k, std::size_t total,
@@ -127,6 +138,7 @@ bool ClearOfSlots::PiecesClear(const Part& part, const std::vector<std::size_t>&
         MoveTo(piece, part.pieces[k].spots[at[k]]);
         Rect area = Footprint(piece);
         if (!Clear(area, taken, reach)) return false;
+        if (k > 0 && area.min.x < taken.back().max.x) return false;  // the pieces keep their order
         taken.push_back(area);
     }
     return true;

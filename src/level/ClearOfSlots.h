@@ -5,10 +5,13 @@
 // and stands on the first where it, and what hangs on it, leaves every slot whole and keeps clear
 // of the parts placed before it. Where no spot does, the first that leaves a finger's reach
 // around each slot's middle free; where none does either, its first spot. A part made of pieces
-// (the tower bar's two groups of buttons) that has no spot clear of every slot whole stays on
-// its first spot and its pieces move instead: the pieces' spots that move them least in all
-// (by their places in their lists) where they and the parts after them stand clear; else where
-// the pieces alone do; else where they leave a finger's reach; else their first spots. Placed again
+// (the tower bar's two groups of buttons) looks ahead: it stands whole on the first spot that
+// leaves the parts after it room clear of every slot whole too; else it stays on its first spot
+// and its pieces move, keeping their order from left to right, to the spots that move them least
+// in all (by their places in their lists) where they and the parts after them stand clear; else
+// it stands whole on its first clear spot; else its pieces take the least moves where the parts
+// after them leave a finger's reach, else where the pieces alone stand clear, else where they
+// leave a finger's reach, else their first spots. Placed again
 // whenever the screen or the camera changes, or the HUD wakes.
 
 #include <cstddef>
@@ -45,8 +48,9 @@ public:
 
 private:
     void PlaceAll();
-    // `later`: the index of the first part placed after this one.
-    void PlacePieces(Part& part, std::size_t later, std::vector<Rect>& taken, float whole, float finger);
+    // `later`: the index of the first part placed after this one. `withLater`: only where the
+    // parts after it find spots clear of every slot whole too, false if there is none.
+    bool PlacePieces(Part& part, std::size_t later, std::vector<Rect>& taken, float whole, float finger, bool withLater);
     // Calls `visit` with every choice of spots (`at`, from piece `k` on) whose places add up to
     // `total`, until it returns true.
     bool EachChoice(const Part& part, std::vector<std::size_t>& at, std::size_t k, std::size_t total, const std::function<bool()>& visit) const;

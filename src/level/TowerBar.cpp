@@ -35,7 +35,7 @@ void Group(const std::vector<GameObject*>& shown, std::span<const ObjectRef> gro
     for (std::size_t i = 0; i < shown.size(); ++i) {
         RectTransform* rect = shown[i]->GetComponent<RectTransform>();
         Vec2 at = rect->anchoredPosition;
-        shown[i]->transform().SetParent(&groups[i < shown.size() / 2 ? 0 : 1]->transform(), false);
+        shown[i]->transform().SetParent(&groups[i < (shown.size() + 1) / 2 ? 0 : 1]->transform(), false);
         rect->anchoredPosition = at;
     }
 }

@@ -16,7 +16,7 @@ std::vector<int> LoadoutTowers(std::string_view numberGun);
 
 // Shows button n - 1 for every tower n of the loadout and hides the others; the shown ones
 // stand side by side, centred, in loadout order. With two `groups` (points where the buttons'
-// parent stands) the first half of the shown buttons, rounded down, goes on the first and the
+// parent stands) the first half of the shown buttons, rounded up, goes on the first and the
 // rest on the second, in the same places, so that the groups can be moved apart.
 void ShowTowerBar(std::span<const ObjectRef> buttons, std::string_view numberGun, std::span<const ObjectRef> groups = {});
 

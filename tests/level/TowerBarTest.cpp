@@ -51,5 +51,18 @@ TEST_F(Bar, ShowsTheLoadoutsButtonsSideBySideAndHidesTheRest) {
     for (const ObjectRef& button : buttons) EXPECT_FALSE(button->activeSelf());
 }
 
+TEST_F(Bar, TheFirstHalfRoundedUpGoesOnTheFirstGroupInTheSamePlaces) {
+    Transform& canvas = *buttons[0]->transform().parent();
+    const std::array<ObjectRef, 2> groups{&CreateUiObject("GunsLeft", canvas, {0, 0}), &CreateUiObject("GunsRight", canvas, {0, 0})};
+    ShowTowerBar(buttons, "12345");
+    const float alone[] = {X(1), X(2), X(3), X(4), X(5)};
+    ShowTowerBar(buttons, "12345", groups);
+    for (int tower = 1; tower <= 5; ++tower) {
+        const Transform* group = buttons[static_cast<std::size_t>(tower - 1)]->transform().parent();
+        EXPECT_EQ(group, &groups[tower <= 3 ? 0 : 1]->transform()) << tower;
+        EXPECT_FLOAT_EQ(X(tower), alone[tower - 1]) << tower;
+    }
+}
+
 }  // namespace
 }  // namespace holdout::testing
