@@ -58,6 +58,8 @@ void ClearOfSlots::Update() {
 
 void ClearOfSlots::PlaceAll() {
     std::vector<Rect> taken;
+    for (const Ref<RectTransform>& still : fixed)
+        if (const RectTransform* rect = still.Get()) taken.push_back(rect->ScreenRect());
     for (std::size_t p = 0; p < parts.size(); ++p) {
         Part& part = parts[p];
         RectTransform* rect = part.rect.Get();

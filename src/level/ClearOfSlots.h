@@ -43,6 +43,7 @@ public:
     void Update() override;
 
     std::vector<Part> parts;       // placed in this order
+    std::vector<Ref<RectTransform>> fixed;  // what stays where it is, kept clear of
     std::vector<ObjectRef> slots;  // the slot markers
     float slotRadius = 0;          // world units around a slot's middle that take its taps
 

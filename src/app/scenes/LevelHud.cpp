@@ -30,6 +30,7 @@ constexpr float kRow2 = -96;
 // The middle of the room between the top row's plates and the buttons on the right, whatever
 // the screen's width.
 constexpr float kBoardX = 20;
+constexpr float kBoardWidth = 400;
 
 // An icon and its value on a dark plate.
 Label& Counter(const char* plate, Transform& hud, Vec2 offset, const char* icon, const char* label) {
@@ -50,7 +51,7 @@ void AddCounters(LevelHud& hud, Transform& canvas) {
 // The ribbon with the wave (or, counting in, "ENEMIES COMING..."); on a timed level the kill
 // count with its target and the clock on plates of their own under the counters.
 void AddWaveBoard(LevelHud& hud, Transform& canvas, const LevelData& level) {
-    GameObject& board = ui::Panel("WaveBoard", canvas, {kTop, {kBoardX, -42}, {400, 70}}, "ui/title_ribbon");
+    GameObject& board = ui::Panel("WaveBoard", canvas, {kTop, {kBoardX, -42}, {kBoardWidth, 70}}, "ui/title_ribbon");
     bool timed = level.timed();
     hud.waveLabel = &ui::Text("waveLabel", board.transform(), {kCentre, {timed ? 0.0f : -40.0f, 4}, {timed ? 300.0f : 150.0f, 50}}, "", 30);
     if (!timed) hud.waveLabel->alignment = TextAlign::MiddleRight;
@@ -145,6 +146,21 @@ const std::vector<ClearOfSlots::Spot> kLightningSpots{
     {kBottomRight, {-320, 100}}, {kBottomRight, {-80, 190}}, {kBottomRight, {-80, 100}}, {kBottomLeft, {80, 100}},
     {kBottomLeft, {320, 100}},   {kBottomLeft, {80, 190}},   {kBottom, {330, 100}},      {kBottom, {-330, 100}}};
 
+GameObject* Child(GameObject& canvas, const char* name) {
+    Transform* found = canvas.transform().Find(name);
+    return found ? &found->gameObject() : nullptr;
+}
+
+// A second-row plate: where it is, where the kill plate would stand, or beside the wave ribbon's
+// right end.
+std::vector<ClearOfSlots::Spot> PlateSpots(const GameObject& plate) {
+    const RectTransform& rect = *plate.GetComponent<RectTransform>();
+    float width = rect.sizeDelta.x;
+    return {{kTopLeft, rect.anchoredPosition},
+            {kTopLeft, {kPlateX[1] - kPlateWidth / 2 + width / 2, kRow2}},
+            {kTop, {kBoardX + kBoardWidth / 2 + 8 + width / 2, kRow1}}};
+}
+
 }  // namespace
 
 void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<GameObject*>& slots, float slotRadius) {
@@ -154,6 +170,12 @@ void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<
     keeper.parts = {{hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots, halves},
                     {hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots, {}},
                     {lightning.GetComponent<RectTransform>(), kLightningSpots, {}}};
+    // The second row's kill and clock plates move aside, or up beside the wave ribbon where a wide
+    // screen leaves room, off the slots the field's top row brings under them.
+    for (const char* name : {"KillPlate", "ClockPlate"})
+        if (GameObject* plate = Child(*hud.canvas, name)) keeper.parts.push_back({plate->GetComponent<RectTransform>(), PlateSpots(*plate), {}});
+    for (const char* name : {"WaveBoard", "HealthPlate", "MoneyPlate", "ScorePlate", "Level_Infor", "btn_x2", "btn_pause", "btn_Setting", "btn_Menu"})
+        if (GameObject* still = Child(*hud.canvas, name)) keeper.fixed.push_back(still->GetComponent<RectTransform>());
     keeper.slots.assign(slots.begin(), slots.end());
     keeper.slotRadius = slotRadius;
 }
