@@ -1,10 +1,13 @@
 // Every slot of every level can be tapped on the screen shapes the game meets: nothing of the
 // HUD (counters, wave board, speed buttons, tower bar, NEXT WAVE) lies over any part of it, and
-// it is inside the screen. On the phones of 19.5:9 and 20:9 only the second holds so far.
+// it is inside the screen. On the phones of 19.5:9 and 20:9 a few slots are still partly
+// covered (`kStillCovered`); every other slot there is checked in full.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/EngineSetup.h"
 #include "app/scenes/SceneCatalogue.h"
@@ -28,8 +31,12 @@ constexpr const char* kOffScreen = "the screen's edge";
 struct Shape {
     const char* name;
     int width, height;
-    bool hudClear;  // false: only inside the screen (the HUD still covers some slots there)
+    bool hudClear;  // false: only inside the screen for the slots of `kStillCovered`
 };
+
+// Level and slot the HUD still covers part of on the phones of 19.5:9 and 20:9: NEXT WAVE (3, 11),
+// the pause button (9, 12), the kill plate (13, 3), the lightning button (18, 9).
+const std::set<std::pair<int, int>> kStillCovered{{3, 11}, {9, 12}, {13, 3}, {18, 9}};
 
 // What lies over a point of the slot, or "" when the slot gets the tap there.
 std::string CoverAt(Vec2 screen) {
@@ -65,7 +72,7 @@ TEST(SlotsInReach, NoSlotOfAnyLevelLiesUnderTheHudOnAnyScreenShape) {
                 Vec2 at = slot->transform().position();
                 for (Vec2 d : around) {
                     std::string cover = CoverAt(camera->WorldToScreenPoint(at + d));
-                    if (!shape.hudClear && cover != kOffScreen) continue;
+                    if (!shape.hudClear && kStillCovered.contains({n, s}) && cover != kOffScreen) continue;
                     EXPECT_EQ(cover, "") << shape.name << ", level " << n << ", slot " << s << " (" << at.x << ", " << at.y
                                          << ") at its point (" << d.x << ", " << d.y << ")";
                 }
