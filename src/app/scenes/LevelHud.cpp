@@ -165,15 +165,16 @@ std::vector<ClearOfSlots::Spot> PlateSpots(const GameObject& plate) {
 
 void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<GameObject*>& slots, float slotRadius) {
     ClearOfSlots& keeper = hud.canvas->AddComponent<ClearOfSlots>();
-    std::vector<ClearOfSlots::Part> halves{{hud.towerBarHalves[0]->GetComponent<RectTransform>(), HalfSpots(-30), {}},
-                                           {hud.towerBarHalves[1]->GetComponent<RectTransform>(), HalfSpots(30), {}}};
-    keeper.parts = {{hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots, halves},
-                    {hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots, {}},
-                    {lightning.GetComponent<RectTransform>(), kLightningSpots, {}}};
     // The second row's kill and clock plates move aside, or up beside the wave ribbon where a wide
-    // screen leaves room, off the slots the field's top row brings under them.
+    // screen leaves room, off the slots the field's top row brings under them. They go first: the
+    // tower bar looks ahead only to the bottom parts after it.
     for (const char* name : {"KillPlate", "ClockPlate"})
         if (GameObject* plate = Child(*hud.canvas, name)) keeper.parts.push_back({plate->GetComponent<RectTransform>(), PlateSpots(*plate), {}});
+    std::vector<ClearOfSlots::Part> halves{{hud.towerBarHalves[0]->GetComponent<RectTransform>(), HalfSpots(-30), {}},
+                                           {hud.towerBarHalves[1]->GetComponent<RectTransform>(), HalfSpots(30), {}}};
+    keeper.parts.push_back({hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots, halves});
+    keeper.parts.push_back({hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots, {}});
+    keeper.parts.push_back({lightning.GetComponent<RectTransform>(), kLightningSpots, {}});
     for (const char* name : {"WaveBoard", "HealthPlate", "MoneyPlate", "ScorePlate", "Level_Infor", "btn_x2", "btn_pause", "btn_Setting", "btn_Menu"})
         if (GameObject* still = Child(*hud.canvas, name)) keeper.fixed.push_back(still->GetComponent<RectTransform>());
     keeper.slots.assign(slots.begin(), slots.end());

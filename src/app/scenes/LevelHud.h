@@ -39,8 +39,8 @@ struct LevelHud {
 // `grid` is the placement grid the tower bar shows while a tower is dragged (may be null).
 LevelHud CreateLevelHud(Scene& scene, const LevelData& level, GameObject* grid);
 
-// Keeps the tower bar, NEXT WAVE and the lightning button off the slots (markers with their radius in world
-// units) on whatever screen the level is played.
+// Keeps the tower bar, NEXT WAVE, the lightning button and the kill and clock plates off the slots
+// (markers with their radius in world units) on whatever screen the level is played.
 void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<GameObject*>& slots, float slotRadius);
 
 }  // namespace holdout
