@@ -52,10 +52,10 @@ play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
 
 # The whole suite, then again under AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzz
-# targets, then the arm64 build's suite under emulation. With the arm64 suite the run needs about
-# 4700 s of processor time, under 40 minutes on a 2-core machine; should it pass 45 minutes,
-# test-arm64-ci (its core, physics, towers and network-message share, about 340 s) takes its place.
-test: test-fast test-asan fuzz test-arm64
+# targets, then the arm64 build's core, physics, towers and network-message share under emulation.
+# The run needs about 3800 s of processor time, some 32 minutes on a 2-core machine; with the
+# whole arm64 suite (test-arm64) instead it measured 4700-5600 s, too close to 45 minutes.
+test: test-fast test-asan fuzz test-arm64-ci
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
