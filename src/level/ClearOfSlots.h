@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the HUD's movable parts (the tower bar, NEXT WAVE, the lightning button, the second row's
-// plates) off the tower slots and off the HUD's fixed parts. The camera comes closer on some screen shapes while the HUD keeps its size, so no one
-// spot is free on every level and every screen: each part has its spots in order of preference
+// plates) off the tower slots and off the HUD's fixed parts. The camera comes closer on some
+// screen shapes while the HUD keeps its size, so no one spot is free on every level and every
+// screen: each part has its spots in order of preference
 // and stands on the first where it, and what hangs on it, leaves every slot whole and keeps clear
 // of the parts placed before it. Where no spot does, the first that leaves a finger's reach
 // around each slot's middle free; where none does either, its first spot. A part made of pieces

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/LibrarySymbol.h"
 #include "platform/core/Log.h"
 
 namespace holdout {
@@ -21,12 +22,6 @@ bool HasSessionBus() {
 
 void Dropped(const std::string& title, const std::string& why) {
     Log::Info("notification '" + title + "' not shown: " + why);
-}
-
-template <class Fn>
-bool Find(void* handle, const char* name, Fn*& fn) {
-    fn = reinterpret_cast<Fn*>(dlsym(handle, name));
-    return fn != nullptr;
 }
 
 }  // namespace
@@ -45,10 +40,10 @@ struct LibnotifyPresenter::Library {
         static const Library* loaded = [] {
             static Library library;
             void* handle = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
-            bool found = handle && Find(handle, "notify_init", library.init) && Find(handle, "notify_uninit", library.uninit) &&
-                         Find(handle, "notify_notification_new", library.newNotification) &&
-                         Find(handle, "notify_notification_show", library.show) &&
-                         Find(handle, "g_error_free", library.freeError) && Find(handle, "g_object_unref", library.unref);
+            bool found = handle && FindSymbol(handle, "notify_init", library.init) && FindSymbol(handle, "notify_uninit", library.uninit) &&
+                         FindSymbol(handle, "notify_notification_new", library.newNotification) &&
+                         FindSymbol(handle, "notify_notification_show", library.show) &&
+                         FindSymbol(handle, "g_error_free", library.freeError) && FindSymbol(handle, "g_object_unref", library.unref);
             if (!found) {
                 const char* why = dlerror();
                 Log::Warning(std::string("libnotify not loaded: ") + (why ? why : "unknown error"));

@@ -52,10 +52,7 @@ std::vector<DataError> TemplateLibrary::IndexDirectory(const std::string& direct
 
 std::vector<DataError> TemplateLibrary::LoadFile(const std::string& path) {
     std::vector<DataError> errors;
-    if (Note(path, errors)) {
-        std::string name = NameOf(path);
-        Read(entries_.find(name)->second, name, errors);
-    }
+    if (Entry* entry = Note(path, errors)) Read(*entry, NameOf(path), errors);
     return Logged(std::move(errors));
 }
 
@@ -66,11 +63,11 @@ std::vector<DataError> TemplateLibrary::LoadRest() {
     return Logged(std::move(errors));
 }
 
-bool TemplateLibrary::Note(const std::string& path, std::vector<DataError>& errors) {
+TemplateLibrary::Entry* TemplateLibrary::Note(const std::string& path, std::vector<DataError>& errors) {
     std::string name = NameOf(path);
     auto [it, added] = entries_.try_emplace(name, Entry{path, false, std::nullopt});
     if (!added) errors.push_back({path, "", "template name '" + name + "' is taken by " + it->second.file});
-    return added;
+    return added ? &it->second : nullptr;
 }
 
 void TemplateLibrary::Read(Entry& entry, const std::string& name, std::vector<DataError>& errors) {

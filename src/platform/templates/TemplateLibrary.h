@@ -41,8 +41,8 @@ private:
         bool read = false;
         std::optional<Template> parsed;
     };
-    // False, with the problem in `errors`, when a template of that name is noted already.
-    bool Note(const std::string& path, std::vector<DataError>& errors);
+    // The new entry; null, with the problem in `errors`, when a template of that name is noted already.
+    Entry* Note(const std::string& path, std::vector<DataError>& errors);
     static void Read(Entry& entry, const std::string& name, std::vector<DataError>& errors);
 
     mutable std::map<std::string, Entry, std::less<>> entries_;  // read on first Find
