@@ -7,19 +7,13 @@
 
 #include "net/common/ChargeFormField.h"
 #include "net/common/JavaScript.h"
-#include "net/common/Monitor.h"
+#include "net/paycenter/LaunchPaypalResponse.h"
 #include "net/paycenter/PayCenterHelper.h"
 #include "net/paycenter/PayCenterResponse.h"
 
 namespace holdout {
 
-struct LaunchCreditCardData {
-    std::string step;
-    std::string order_no;
-    std::string app_order_id;
-    std::string url;
-    int status = 0;
-    Monitor monitor;
+struct LaunchCreditCardData : LaunchPaypalData {
     std::vector<ChargeFormField> fields;
     std::string request_id;
     std::vector<PayCenterHelper> helpers;
@@ -30,12 +24,7 @@ struct LaunchCreditCardData {
 
     template <class Io, class Self>
     static void Fields(Io& io, Self& self) {
-        io("step", self.step);
-        io("order_no", self.order_no);
-        io("app_order_id", self.app_order_id);
-        io("url", self.url);
-        io("status", self.status);
-        io("monitor", self.monitor);
+        LaunchPaypalData::Fields(io, self);
         io("fields", self.fields);
         io("request_id", self.request_id);
         io("helpers", self.helpers);
