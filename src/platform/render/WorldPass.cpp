@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -16,6 +19,12 @@ namespace holdout {
 namespace {
 
 using WorldDraw = WorldPass::WorldDraw;
+using DrawKind = WorldPass::DrawKind;
+
+constexpr int kStampBits = 56;
+constexpr std::uint64_t kStampMask = (std::uint64_t{1} << kStampBits) - 1;
+// Above this many joining at once (a scene's first frame) a full sort is quicker than inserting.
+constexpr std::size_t kInsertAtMost = 32;
 
 // No two draws have the same key (the sequences differ), so any sort gives the one order.
 bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
@@ -23,6 +32,8 @@ bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
 }
+
+std::uint64_t StampOf(const WorldDraw& d) { return d.sequence & kStampMask; }
 
 void DrawSprite(Renderer& r, const Camera& cam, const SpriteRenderer& s) {
     const Transform& t = s.transform();
@@ -54,32 +65,114 @@ void DrawWorldText(Renderer& r, const Camera& cam, const TextRenderer& t) {
 // A depth that is not a number sorts as 0: the sort needs an order without holes.
 float SortDepth(float depth) { return std::isnan(depth) ? 0 : depth; }
 
+template <class T>
+void InsertionSort(std::vector<T>& v, bool (*before)(const T&, const T&)) {
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (!before(v[i], v[i - 1])) continue;
+        T moving = v[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = moving;
+    }
+}
+
 }  // namespace
 
-void WorldPass::Collect() {
-    draws_.clear();
-    std::size_t seq = 0;
-    for (const SpriteRenderer* s : EnabledList<SpriteRenderer>::All())
-        if (s->visible && !s->sprite.empty())
-            draws_.push_back({s->sortingOrder, SortDepth(s->depth), seq++, s, nullptr, nullptr});
-    for (const ParticleSystem* p : EnabledList<ParticleSystem>::All())
-        if (!p->particles().empty()) draws_.push_back({p->sortingOrder, 0, seq++, nullptr, p, nullptr});
-    for (const TextRenderer* t : EnabledList<TextRenderer>::All())
-        if (!t->text.empty()) draws_.push_back({t->sortingOrder, SortDepth(t->depth), seq++, nullptr, nullptr, t});
-    std::sort(draws_.begin(), draws_.end(), DrawsBefore);
+// Drops the items of this kind that were disabled and adds those enabled since the last frame,
+// at the end: the sort puts them in place.
+template <class T>
+void WorldPass::Follow(DrawKind kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (EnabledList<T>::Changes() == seenChanges_[k]) return;
+    seenChanges_[k] = EnabledList<T>::Changes();
+    DropRemoved<T>(kind);
+    const std::vector<T*>& items = EnabledList<T>::All();
+    const std::vector<std::uint64_t>& stamps = EnabledList<T>::Stamps();
+    std::size_t first = stamps.size();
+    while (first > 0 && stamps[first - 1] > lastStamp_[k]) --first;
+    for (std::size_t i = first; i < stamps.size(); ++i)
+        draws_.push_back({0, 0, (static_cast<std::uint64_t>(kind) << kStampBits) | stamps[i], items[i], kind});
+    if (!stamps.empty()) lastStamp_[k] = std::max(lastStamp_[k], stamps.back());
+    joined_ += stamps.size() - first;
+}
+
+template <class T>
+void WorldPass::DropRemoved(DrawKind kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    const std::uint64_t removals = EnabledList<T>::Removals();
+    if (removals == seenRemovals_[k]) return;
+    std::optional<std::span<const std::uint64_t>> removed = EnabledList<T>::RemovedSince(seenRemovals_[k]);
+    seenRemovals_[k] = removals;
+    if (!removed) {  // too many to list: ask the enabled list about each of ours
+        std::erase_if(draws_, [&](const WorldDraw& d) { return d.kind == kind && !EnabledList<T>::Holds(StampOf(d)); });
+        return;
+    }
+    std::erase_if(draws_, [&](const WorldDraw& d) {
+        return d.kind == kind && std::find(removed->begin(), removed->end(), StampOf(d)) != removed->end();
+    });
+}
+
+// Order and depth are plain fields the game sets at any time: each frame reads them again.
+bool WorldPass::RefreshKeys() {
+    bool sorted = true;
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        WorldDraw& d = draws_[i];
+        switch (d.kind) {
+        case DrawKind::Sprite: {
+            const auto* s = static_cast<const SpriteRenderer*>(d.item);
+            d.order = s->sortingOrder;
+            d.depth = SortDepth(s->depth);
+            break;
+        }
+        case DrawKind::Particles:
+            d.order = static_cast<const ParticleSystem*>(d.item)->sortingOrder;
+            d.depth = 0;
+            break;
+        case DrawKind::Text: {
+            const auto* t = static_cast<const TextRenderer*>(d.item);
+            d.order = t->sortingOrder;
+            d.depth = SortDepth(t->depth);
+            break;
+        }
+        }
+        if (i > 0 && sorted && DrawsBefore(d, draws_[i - 1])) sorted = false;
+    }
+    return sorted;
+}
+
+void WorldPass::Update() {
+    joined_ = 0;
+    Follow<SpriteRenderer>(DrawKind::Sprite);
+    Follow<ParticleSystem>(DrawKind::Particles);
+    Follow<TextRenderer>(DrawKind::Text);
+    if (RefreshKeys()) return;
+    ++sorts_;
+    if (joined_ > kInsertAtMost) {
+        std::sort(draws_.begin(), draws_.end(), DrawsBefore);
+    } else {
+        InsertionSort(draws_, DrawsBefore);
+    }
 }
 
 void WorldPass::Draw(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    Collect();
+    Update();
     for (const WorldDraw& d : draws_) {
-        if (d.sprite) {
-            DrawSprite(renderer, *camera, *d.sprite);
-        } else if (d.particles) {
-            DrawParticles(renderer, *camera, *d.particles);
-        } else {
-            DrawWorldText(renderer, *camera, *d.text);
+        switch (d.kind) {
+        case DrawKind::Sprite: {
+            const auto& s = *static_cast<const SpriteRenderer*>(d.item);
+            if (s.visible && !s.sprite.empty()) DrawSprite(renderer, *camera, s);
+            break;
+        }
+        case DrawKind::Particles:
+            DrawParticles(renderer, *camera, *static_cast<const ParticleSystem*>(d.item));
+            break;
+        case DrawKind::Text: {
+            const auto& t = *static_cast<const TextRenderer*>(d.item);
+            if (!t.text.empty()) DrawWorldText(renderer, *camera, t);
+            break;
+        }
         }
     }
 }

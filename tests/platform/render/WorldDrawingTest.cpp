@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/EngineFixture.h"
@@ -46,12 +47,15 @@ struct SpriteLog final : Renderer {
 struct WorldFixture : EngineFixture {
     SpriteLog* log = nullptr;
     Camera* camera = nullptr;
+    WorldPass* pass = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(1280, 720);
         auto recorder = std::make_unique<SpriteLog>();
         log = recorder.get();
-        engine.AddSystem<RenderSystem>(std::move(recorder)).AddPass(std::make_unique<WorldPass>());
+        auto world = std::make_unique<WorldPass>();
+        pass = world.get();
+        engine.AddSystem<RenderSystem>(std::move(recorder)).AddPass(std::move(world));
         GameObject& cam = scene->CreateObject("Main Camera");
         cam.SetTag("MainCamera");
         camera = &cam.AddComponent<Camera>();
@@ -79,6 +83,76 @@ TEST_F(WorldDrawing, SortedByOrderThenDepthThenEnableOrder) {
     std::vector<std::string> want{"grass", "far-enemy", "near-enemy", "tower", "bullet"};
     EXPECT_EQ(log->names, want);
 }
+
+// The draw list is kept between frames: whatever changes the set or the order is drawn as it
+// should be, and only a change of order sorts it again.
+struct ListChange {
+    const char* name;
+    std::function<void(WorldFixture&, SpriteRenderer& a, SpriteRenderer& b, SpriteRenderer& c)> apply;
+    std::vector<std::string> drawn;
+    bool sorts;
+};
+
+const ListChange kListChanges[] = {
+    {"Nothing", [](auto&, auto&, auto&, auto&) {}, {"a", "b", "c"}, false},
+    {"Moved", [](auto&, auto& a, auto&, auto&) { a.transform().SetPosition({3, 1}); }, {"a", "b", "c"}, false},
+    {"Hidden", [](auto&, auto&, auto& b, auto&) { b.visible = false; }, {"a", "c"}, false},
+    {"Disabled", [](auto&, auto&, auto& b, auto&) { b.gameObject().SetActive(false); }, {"a", "c"}, false},
+    {"Destroyed", [](auto&, auto&, auto& b, auto&) { Destroy(b.gameObject()); }, {"a", "c"}, false},
+    {"JoinsOnTop", [](auto& f, auto&, auto&, auto&) { f.Sprite("d", 9); }, {"a", "b", "c", "d"}, false},
+    {"JoinsBelow", [](auto& f, auto&, auto&, auto&) { f.Sprite("d", 0); }, {"d", "a", "b", "c"}, true},
+    {"Order", [](auto&, auto& a, auto&, auto&) { a.sortingOrder = 5; }, {"b", "c", "a"}, true},
+    {"Depth",
+     [](auto&, auto&, auto&, auto& c) {
+         c.sortingOrder = 2;
+         c.depth = 1;
+     },
+     {"a", "c", "b"}, true},
+    {"EnabledAgainBehindItsEqual",
+     [](auto&, auto& a, auto& b, auto&) {
+         b.sortingOrder = 1;
+         a.gameObject().SetActive(false);
+         a.gameObject().SetActive(true);
+     },
+     {"b", "a", "c"}, true},
+    // More than the enabled list remembers leaving at once, and more than are inserted one by one
+    // joining at once.
+    {"ManyLeaveAtOnce",
+     [](auto& f, auto&, auto&, auto&) {
+         std::vector<SpriteRenderer*> many;
+         for (int i = 0; i < 1100; ++i) many.push_back(&f.Sprite("e", 9));
+         f.Frame();
+         for (SpriteRenderer* s : many) s->gameObject().SetActive(false);
+     },
+     {"a", "b", "c"}, false},
+    {"ManyJoinBelow",
+     [](auto& f, auto&, auto&, auto&) {
+         for (int i = 0; i < 40; ++i) f.Sprite("e", 0);
+     },
+     [] {
+         std::vector<std::string> drawn(40, "e");
+         drawn.insert(drawn.end(), {"a", "b", "c"});
+         return drawn;
+     }(),
+     true},
+};
+
+struct KeptDrawList : WorldFixture, ::testing::WithParamInterface<ListChange> {};
+
+TEST_P(KeptDrawList, SortsAgainOnlyWhenTheOrderChanges) {
+    SpriteRenderer& a = Sprite("a", 1);
+    SpriteRenderer& b = Sprite("b", 2);
+    SpriteRenderer& c = Sprite("c", 3);
+    Frame();
+    const std::size_t sorted = pass->sorts();
+    GetParam().apply(*this, a, b, c);
+    Frames(2);  // a destroyed object is gone after the frame it was destroyed in
+    EXPECT_EQ(log->names, GetParam().drawn);
+    EXPECT_EQ(pass->sorts() - sorted, GetParam().sorts ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptDrawList, ::testing::ValuesIn(kListChanges),
+                         [](const ::testing::TestParamInfo<ListChange>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldDrawing, TextSortsWithTheSpritesCentredOnItsObject) {
     Sprite("under", 5);
