@@ -20,9 +20,8 @@ float Camera::aspect() const { return static_cast<float>(Screen::width()) / stat
 
 float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2 * orthographicSize_); }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
-    Vec2 offset = (world - transform().position()) * pixelsPerUnit();
-    return offset + Vec2{Screen::width() * 0.5f, Screen::height() * 0.5f};
+CameraView Camera::view() const {
+    return {transform().position(), pixelsPerUnit(), {Screen::width() * 0.5f, Screen::height() * 0.5f}};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {

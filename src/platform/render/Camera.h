@@ -8,6 +8,17 @@
 
 namespace holdout {
 
+// The camera's view as it stands, for mapping many points in one frame.
+struct CameraView {
+    Vec2 eye;  // the camera's world position
+    float pixelsPerUnit;
+    Vec2 screenCentre;
+    Vec2 ToScreen(Vec2 world) const {
+        Vec2 offset = (world - eye) * pixelsPerUnit;
+        return offset + screenCentre;
+    }
+};
+
 class Camera final : public Component {
 public:
     void OnEnable() override;
@@ -22,7 +33,8 @@ public:
     float pixelsPerUnit() const;
 
     // Screen points are pixels from the bottom-left corner, y up.
-    Vec2 WorldToScreenPoint(Vec2 world) const;
+    Vec2 WorldToScreenPoint(Vec2 world) const { return view().ToScreen(world); }
+    CameraView view() const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
 
     Color backgroundColor = Color::Rgb(24, 28, 36);

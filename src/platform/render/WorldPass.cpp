@@ -35,29 +35,29 @@ bool DrawsBefore(const WorldDraw& a, const WorldDraw& b) {
 
 std::uint64_t StampOf(const WorldDraw& d) { return d.sequence & kStampMask; }
 
-void DrawSprite(Renderer& r, const Camera& cam, const SpriteRenderer& s) {
+void DrawSprite(Renderer& r, const CameraView& cam, const SpriteRenderer& s) {
     const Transform& t = s.transform();
     Vec2 scale = t.lossyScale();
-    Vec2 half{s.size.x * std::abs(scale.x) * cam.pixelsPerUnit() / 2, s.size.y * std::abs(scale.y) * cam.pixelsPerUnit() / 2};
-    Vec2 centre = cam.WorldToScreenPoint(t.position());
+    Vec2 half{s.size.x * std::abs(scale.x) * cam.pixelsPerUnit / 2, s.size.y * std::abs(scale.y) * cam.pixelsPerUnit / 2};
+    Vec2 centre = cam.ToScreen(t.position());
     r.DrawSprite({s.sprite, {centre - half, centre + half}, t.rotation(), s.flipX != (scale.x < 0),
                   s.flipY != (scale.y < 0), s.color});
 }
 
-void DrawParticles(Renderer& r, const Camera& cam, const ParticleSystem& ps) {
+void DrawParticles(Renderer& r, const CameraView& cam, const ParticleSystem& ps) {
     for (const Particle& p : ps.particles()) {
         float t = p.age / p.lifetime;
-        float half = (ps.startSize + (ps.endSize - ps.startSize) * t) * cam.pixelsPerUnit() / 2;
-        Vec2 centre = cam.WorldToScreenPoint(p.position);
+        float half = (ps.startSize + (ps.endSize - ps.startSize) * t) * cam.pixelsPerUnit / 2;
+        Vec2 centre = cam.ToScreen(p.position);
         r.DrawSprite({ps.sprite, {centre - Vec2{half, half}, centre + Vec2{half, half}}, p.rotation, false, false,
                       Color::Lerp(ps.startColor, ps.endColor, t)});
     }
 }
 
-void DrawWorldText(Renderer& r, const Camera& cam, const TextRenderer& t) {
+void DrawWorldText(Renderer& r, const CameraView& cam, const TextRenderer& t) {
     Vec2 scale = t.transform().lossyScale();
-    TextStyle style{"", t.size * std::abs(scale.y) * cam.pixelsPerUnit(), t.color, t.bold};
-    Vec2 centre = cam.WorldToScreenPoint(t.transform().position());
+    TextStyle style{"", t.size * std::abs(scale.y) * cam.pixelsPerUnit, t.color, t.bold};
+    Vec2 centre = cam.ToScreen(t.transform().position());
     Vec2 half{r.TextWidth(t.text, style) / 2, r.LineHeight(style) / 2};
     r.DrawText(t.text, style, {centre.x - half.x, centre.y + half.y});
 }
@@ -158,19 +158,20 @@ void WorldPass::Draw(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (!camera) return;
     Update();
+    const CameraView view = camera->view();
     for (const WorldDraw& d : draws_) {
         switch (d.kind) {
         case DrawKind::Sprite: {
             const auto& s = *static_cast<const SpriteRenderer*>(d.item);
-            if (s.visible && !s.sprite.empty()) DrawSprite(renderer, *camera, s);
+            if (s.visible && !s.sprite.empty()) DrawSprite(renderer, view, s);
             break;
         }
         case DrawKind::Particles:
-            DrawParticles(renderer, *camera, *static_cast<const ParticleSystem*>(d.item));
+            DrawParticles(renderer, view, *static_cast<const ParticleSystem*>(d.item));
             break;
         case DrawKind::Text: {
             const auto& t = *static_cast<const TextRenderer*>(d.item);
-            if (!t.text.empty()) DrawWorldText(renderer, *camera, t);
+            if (!t.text.empty()) DrawWorldText(renderer, view, t);
             break;
         }
         }
