@@ -31,15 +31,24 @@ Graphic* AsGraphic(const std::unique_ptr<Component>& c) {
     return nullptr;
 }
 
-void Walk(GameObject& object, const RectFrame& parentFrame, std::optional<Rect> clip, const GraphicVisitor& visit) {
-    if (!object.activeInHierarchy()) return;
+// `object` is active; its inactive children and everything below them are passed over.
+void Walk(GameObject& object, const RectFrame& parentFrame, const std::optional<Rect>& clip, const GraphicVisitor& visit) {
     const auto* rt = object.GetComponent<RectTransform>();
     RectFrame frame = rt ? rt->FrameIn(parentFrame) : parentFrame;
-    for (const auto& c : object.components())
-        if (Graphic* g = AsGraphic(c); g && g->enabled()) visit(*g, frame, clip);
-    if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled())
-        clip = clip ? clip->Intersect(frame.rect) : frame.rect;
-    for (Transform* child : object.transform().children()) Walk(child->gameObject(), frame, clip, visit);
+    const RectMask* mask = nullptr;
+    for (const auto& c : object.components()) {
+        if (Graphic* g = AsGraphic(c)) {
+            if (g->enabled()) visit(*g, frame, clip);
+        } else if (!mask) {
+            mask = Component::As<RectMask>(c, c->kind());
+        }
+    }
+    const std::vector<Transform*>& children = object.transform().children();
+    if (children.empty()) return;
+    const std::optional<Rect> childClip =
+        mask && mask->enabled() ? std::optional<Rect>(clip ? clip->Intersect(frame.rect) : frame.rect) : clip;
+    for (Transform* child : children)
+        if (child->gameObject().activeInHierarchy()) Walk(child->gameObject(), frame, childClip, visit);
 }
 
 }  // namespace
@@ -49,7 +58,9 @@ void WalkCanvases(const GraphicVisitor& visit) {
     for (Canvas* c : EnabledList<Canvas>::All())
         if (IsRootCanvas(c)) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : roots) Walk(canvas->gameObject(), RootFrame(canvas->gameObject()), std::nullopt, visit);
+    for (Canvas* canvas : roots)
+        if (canvas->gameObject().activeInHierarchy())
+            Walk(canvas->gameObject(), RootFrame(canvas->gameObject()), std::nullopt, visit);
 }
 
 }  // namespace holdout
