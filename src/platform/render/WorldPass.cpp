@@ -23,7 +23,7 @@ using DrawKind = WorldPass::DrawKind;
 
 constexpr int kStampBits = 56;
 constexpr std::uint64_t kStampMask = (std::uint64_t{1} << kStampBits) - 1;
-// Above this many joining at once (a scene's first frame) a full sort is quicker than inserting.
+// Above this many items out of place (a scene's first frame) a full sort is quicker than inserting.
 constexpr std::size_t kInsertAtMost = 32;
 
 // No two draws have the same key (the sequences differ), so any sort gives the one order.
@@ -93,7 +93,6 @@ void WorldPass::Follow(DrawKind kind) {
     for (std::size_t i = first; i < stamps.size(); ++i)
         draws_.push_back({0, 0, (static_cast<std::uint64_t>(kind) << kStampBits) | stamps[i], items[i], kind});
     if (!stamps.empty()) lastStamp_[k] = std::max(lastStamp_[k], stamps.back());
-    joined_ += stamps.size() - first;
 }
 
 template <class T>
@@ -113,8 +112,8 @@ void WorldPass::DropRemoved(DrawKind kind) {
 }
 
 // Order and depth are plain fields the game sets at any time: each frame reads them again.
-bool WorldPass::RefreshKeys() {
-    bool sorted = true;
+std::size_t WorldPass::RefreshKeys() {
+    std::size_t outOfPlace = 0;
     for (std::size_t i = 0; i < draws_.size(); ++i) {
         WorldDraw& d = draws_[i];
         switch (d.kind) {
@@ -135,19 +134,19 @@ bool WorldPass::RefreshKeys() {
             break;
         }
         }
-        if (i > 0 && sorted && DrawsBefore(d, draws_[i - 1])) sorted = false;
+        if (i > 0 && DrawsBefore(d, draws_[i - 1])) ++outOfPlace;
     }
-    return sorted;
+    return outOfPlace;
 }
 
 void WorldPass::Update() {
-    joined_ = 0;
     Follow<SpriteRenderer>(DrawKind::Sprite);
     Follow<ParticleSystem>(DrawKind::Particles);
     Follow<TextRenderer>(DrawKind::Text);
-    if (RefreshKeys()) return;
+    const std::size_t outOfPlace = RefreshKeys();
+    if (outOfPlace == 0) return;
     ++sorts_;
-    if (joined_ > kInsertAtMost) {
+    if (outOfPlace > kInsertAtMost) {
         std::sort(draws_.begin(), draws_.end(), DrawsBefore);
     } else {
         InsertionSort(draws_, DrawsBefore);

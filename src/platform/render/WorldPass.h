@@ -40,13 +40,12 @@ private:
     void Follow(DrawKind kind);
     template <class T>
     void DropRemoved(DrawKind kind);
-    bool RefreshKeys();  // false when the list is out of order now
+    std::size_t RefreshKeys();  // how many items are drawn before one they should follow
 
     std::vector<WorldDraw> draws_;
     std::uint64_t seenChanges_[3] = {};
     std::uint64_t lastStamp_[3] = {};
     std::uint64_t seenRemovals_[3] = {};
-    std::size_t joined_ = 0;  // this frame's
     std::size_t sorts_ = 0;
 };
 

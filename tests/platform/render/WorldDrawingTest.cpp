@@ -115,8 +115,8 @@ const ListChange kListChanges[] = {
          a.gameObject().SetActive(true);
      },
      {"b", "a", "c"}, true},
-    // More than the enabled list remembers leaving at once, and more than are inserted one by one
-    // joining at once.
+    // More than the enabled list remembers leaving at once, and more out of place at once than
+    // are inserted one by one.
     {"ManyLeaveAtOnce",
      [](auto& f, auto&, auto&, auto&) {
          std::vector<SpriteRenderer*> many;
@@ -125,13 +125,17 @@ const ListChange kListChanges[] = {
          for (SpriteRenderer* s : many) s->gameObject().SetActive(false);
      },
      {"a", "b", "c"}, false},
-    {"ManyJoinBelow",
+    {"ManyJoinOnBothSides",
      [](auto& f, auto&, auto&, auto&) {
-         for (int i = 0; i < 40; ++i) f.Sprite("e", 0);
+         for (int i = 0; i < 35; ++i) {
+             f.Sprite("low", 0);
+             f.Sprite("high", 9);
+         }
      },
      [] {
-         std::vector<std::string> drawn(40, "e");
+         std::vector<std::string> drawn(35, "low");
          drawn.insert(drawn.end(), {"a", "b", "c"});
+         drawn.insert(drawn.end(), 35, "high");
          return drawn;
      }(),
      true},
