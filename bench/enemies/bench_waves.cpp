@@ -25,6 +25,8 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/templates/Pool.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiFactory.h"
 
 namespace holdout {
 namespace {
@@ -51,11 +53,19 @@ Figures PlayLevel(int number, int grade) {
     GameObject& state = scene.CreateObject("GameManager");
     state.SetActive(false);
     auto& gm = state.AddComponent<GameManagerBehavior>();
+    // The parts of the level's UI the spawner and the level state reach for: the NEXT WAVE button,
+    // which nobody presses here, and the defeat panel a timed level ends on, its kill target unmet.
+    GameObject& hud = CreateCanvas(scene, "HUD");
+    SpawnerSetup::Labels ui;
+    ui.btn_NextWave = &CreateUiObject("btn_NextWave", hud.transform()).AddComponent<Button>();
+    GameObject& defeat = CreateUiObject("panel_GameOver", hud.transform());
+    defeat.SetActive(false);
+    gm.panel_GameOver = &defeat;
     gm.scenesValue = number;
     gm.levels.MONEYLevel = level.MONEYLevel;
     gm.levels.HeathLevel = {1000, 1000, 1000};  // lasts every wave, so the whole level is measured
     state.SetActive(true);
-    SpawnerSetup::Configure(scene.CreateObject("Spawner"), level, {});
+    SpawnerSetup::Configure(scene.CreateObject("Spawner"), level, ui);
     engine.Step(kFrame);
     Time::SetTimeScale(2);
 

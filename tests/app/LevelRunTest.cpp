@@ -81,6 +81,16 @@ TEST_F(LevelRun, HudShowsLevelGradeTargetAndMoney) {
     }
 }
 
+TEST_F(LevelRun, ATimedLevelsClockPlateShowsOnlyWithItsRunningClock) {
+    Run("--set Grade=2 --scene 4 --seconds 10", "3g dump " + Path("counting.json") + "\n9g dump " + Path("running.json") + "\n");
+    json counting = Dump("counting.json");
+    EXPECT_EQ(testing::Object(counting, "ClockPlate/Plate"), nullptr) << "no empty plate in the count-in";
+    EXPECT_EQ(NamedText(counting, "timeCount"), "<hidden>");
+    json running = Dump("running.json");
+    EXPECT_NE(testing::Object(running, "ClockPlate/Plate"), nullptr);
+    EXPECT_NE(NamedText(running, "timeCount"), "<hidden>");
+}
+
 TEST_F(LevelRun, MenuPausesAndReplayStartsTheLevelAgain) {
     Run("--set Grade=1 --scene 2 --seconds 12",
         "3g click btn_Menu\n"

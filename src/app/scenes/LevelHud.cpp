@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "scenekit/Backdrop.h"
 
 namespace holdout {
 namespace {
@@ -56,8 +57,9 @@ void AddWaveBoard(LevelHud& hud, Transform& canvas, const LevelData& level) {
     hud.waveLabel = &ui::Text("waveLabel", board.transform(), {kCentre, {timed ? 0.0f : -40.0f, 4}, {timed ? 300.0f : 150.0f, 50}}, "", 30);
     if (!timed) hud.waveLabel->alignment = TextAlign::MiddleRight;
     hud.finalwave = &ui::Text("finalwave", board.transform(), {kCentre, {0, 4}, {330, 50}}, "", 26, ui::kGold);
-    hud.Level_Infor = &ui::Text("Level_Infor", canvas, {kTopRight, {-160, -102}, {300, 30}}, "", 21);
-    hud.Level_Infor->alignment = TextAlign::MiddleRight;
+    // The level and difficulty on a plate like the counters', readable on any ground.
+    GameObject& caption = ui::Panel("LevelPlate", canvas, {kTopRight, {-126, -106}, {236, 36}}, "ui/panel_dark");
+    hud.Level_Infor = &ui::Text("Level_Infor", caption.transform(), {kCentre, {0, 1}, {220, 30}}, "", 21);
     if (!timed) {
         hud.waveMax = &ui::Text("waveMax", board.transform(), {kCentre, {88, 4}, {110, 50}}, "", 30);
         hud.waveMax->alignment = TextAlign::MiddleLeft;
@@ -74,12 +76,15 @@ void AddWaveBoard(LevelHud& hud, Transform& canvas, const LevelData& level) {
         }
     }
     if (timed) {
-        GameObject& plate = ui::Panel("ClockPlate", canvas, {kTopLeft, {kPlateX[2] + 70, kRow2}, {kPlateWidth, 52}}, "ui/panel_dark");
-        hud.timeCount = &ui::Text("timeCount", plate.transform(), {{0, 0.5f}, {108, 0}, {90, 44}}, "", 28, ui::kGold);
-        // The caption comes and goes with the clock.
+        GameObject& spot = ui::Part("ClockPlate", canvas, {kTopLeft, {kPlateX[2] + 70, kRow2}, {kPlateWidth, 52}});
+        GameObject& plate = ui::Panel("Plate", spot.transform(), {kCentre, {}, {kPlateWidth, 52}}, "ui/panel_dark");
+        hud.timeCount = &ui::Text("timeCount", spot.transform(), {{0, 0.5f}, {108, 0}, {90, 44}}, "", 28, ui::kGold);
+        // The caption and the plate come and go with the clock.
         Label& caption = ui::Text("text_Time", hud.timeCount->gameObject().transform(), {{0, 0.5f}, {-28, 0}, {56, 40}}, "TIME", 17);
         caption.alignment = TextAlign::MiddleLeft;
+        hud.timeCount->gameObject().AddComponent<Backdrop>().plate = &plate;
         hud.timeCount->gameObject().SetActive(false);  // shown when the count-in ends
+        plate.SetActive(false);
     }
 }
 
@@ -175,7 +180,7 @@ void KeepOffSlots(const LevelHud& hud, GameObject& lightning, const std::vector<
     keeper.parts.push_back({hud.towerBar->GetComponent<RectTransform>(), kTowerBarSpots, halves});
     keeper.parts.push_back({hud.btn_NextWave->gameObject().GetComponent<RectTransform>(), kNextWaveSpots, {}});
     keeper.parts.push_back({lightning.GetComponent<RectTransform>(), kLightningSpots, {}});
-    for (const char* name : {"WaveBoard", "HealthPlate", "MoneyPlate", "ScorePlate", "Level_Infor", "btn_x2", "btn_pause", "btn_Setting", "btn_Menu"})
+    for (const char* name : {"WaveBoard", "HealthPlate", "MoneyPlate", "ScorePlate", "LevelPlate", "btn_x2", "btn_pause", "btn_Setting", "btn_Menu"})
         if (GameObject* still = Child(*hud.canvas, name)) keeper.fixed.push_back(still->GetComponent<RectTransform>());
     keeper.slots.assign(slots.begin(), slots.end());
     keeper.slotRadius = slotRadius;

@@ -66,8 +66,8 @@ void AddFacts(GameObject& card, int typeNumber) {
     const std::array<std::string, 3> lines{hit + "  " + RateText(facts->shotsPerSecond), "RANGE " + RangeText(facts->range),
                                            slows ? "ALL IN RANGE" : EffectWord(*facts)};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        ui::Text("text_Fact" + std::to_string(i + 1), card.transform(), {kCentre, {0, -66 - 19.0f * static_cast<float>(i)}, {150, 20}},
-                 lines[i], 16, i == 0 ? ui::kGold : ui::kLightText);
+        ui::Text("text_Fact" + std::to_string(i + 1), card.transform(), {kCentre, {0, -59 - 16.0f * static_cast<float>(i)}, {150, 17}},
+                 lines[i], 15, i == 0 ? ui::kGold : ui::kLightText);
 }
 
 void AddCard(Transform& content, PickGun& screen, const TowerType& type) {
@@ -77,7 +77,7 @@ void AddCard(Transform& content, PickGun& screen, const TowerType& type) {
     GameObject& glow = ui::Panel("growLight", card.transform(), {kCentre, kArt, {170, 170}}, "menu/glow");
     glow.SetActive(false);
     ui::Panel("Art", card.transform(), {kCentre, kArt, {116, 116}}, ArtOf(type));
-    ui::Text("Name", card.transform(), {kCentre, {0, -38}, {150, 30}}, std::string(type.title), 24, ui::kLightText);
+    ui::Text("Name", card.transform(), {kCentre, {0, -36}, {150, 30}}, std::string(type.title), 24, ui::kLightText);
     GameObject& pick = ui::Panel("gun_Main", card.transform(), {kCentre, {}, kCard}, "", Color::Rgb(0, 0, 0, 0));
     screen.gun_Main[At(index)] = &pick.AddComponent<Button>();
     if (index > 0) AddPriceTag(card, screen, index - 1);

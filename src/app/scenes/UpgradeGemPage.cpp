@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "store/CoinText.h"
 #include "store/InAppPurchasing.h"
 
@@ -27,9 +28,11 @@ void BuildFreeGems(Transform& page, SceneShopController& shop) {
     std::array<Ref<Button>*, 3> buttons{&shop.FreeGemBtn1, &shop.FreeGemBtn2, &shop.FreeGemsBtn3};
     const std::array<const char*, 3> names{"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        Button& button = ui::CaptionButton(names[i], box.transform(), {kCentre, {20, 50 - static_cast<float>(i) * 100}, {220, 76}},
+        Button& button = ui::CaptionButton(names[i], box.transform(), {kCentre, {0, 50 - static_cast<float>(i) * 100}, {220, 76}},
                                            "ui/button_orange", "+5");
-        GameObject& gem = ui::Panel("Gem", button.gameObject().transform(), {{0, 0.5f}, {44, 4}, {44, 44}}, "icons/gem");
+        // The gem and its count side by side in the button's middle.
+        button.gameObject().transform().Find("Text")->gameObject().GetComponent<RectTransform>()->anchoredPosition.x = 26;
+        GameObject& gem = ui::Panel("Gem", button.gameObject().transform(), {kCentre, {-26, 4}, {44, 44}}, "icons/gem");
         gem.GetComponent<Image>()->raycastTarget = false;
         button.onClick.Add([&shop] { shop.VideoAds(); });
         *buttons[i] = &button;
