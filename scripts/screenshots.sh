@@ -148,7 +148,7 @@ scenery level_night 16 3113 3 7 5 6
 # The card form, built as the menu builds it, in the real window the screen tests open: empty, and
 # with a wrong card number beside right fields, each showing its mark.
 card_shots() {
-    local tests="$root/${1:-build}/tests/test_payment_screen" name
+    local tests="$build/tests/test_payment_screen" name
     if [[ ! -x "$tests" ]]; then
         echo "screenshots: card_form skipped: no $tests"
         return
@@ -166,6 +166,6 @@ card_shots() {
         fi
     done
 }
-card_shots "${1:-build}"
+card_shots
 
 gallery

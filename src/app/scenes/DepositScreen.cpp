@@ -24,7 +24,7 @@ void BuildInfo(Transform& main) {
 }
 
 void BuildContact(Transform& main) {
-    GameObject& contact = ui::Part("Contact", main, {{0.5f, 0}, {0, 64}, {420, 50}});
+    GameObject& contact = ui::Part("Contact", main, {{0.5f, 0}, {0, 78}, {420, 50}});
     ui::CaptionButton("Button", contact.transform(), {kCentre, {}, {300, 50}}, "ui/button_grey", "CONTACT SUPPORT");
 }
 

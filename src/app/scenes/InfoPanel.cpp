@@ -79,8 +79,8 @@ void AddPage(Transform& row, int index, const InfoPage& page, int typeNumber) {
 
 // Page button i with its highlighted look lying over it, and its number on top.
 void AddPageButton(Transform& parent, const std::string& prefix, int index, ScrollRectSnap& snap) {
-    float x = (static_cast<float>(index) - (kInfoPages - 1) / 2.0f) * 80;  // a finger apart
-    GameObject& dot = ui::Panel(prefix + std::to_string(index + 1), parent, {kCentre, {x, -228}, {52, 52}}, "ui/button_round", kPageDot);
+    float x = (static_cast<float>(index) - (kInfoPages - 1) / 2.0f) * 78;  // a finger apart, the row as wide as the page
+    GameObject& dot = ui::Panel(prefix + std::to_string(index + 1), parent, {kCentre, {x, -210}, {52, 52}}, "ui/button_round", kPageDot);
     Button& button = dot.AddComponent<Button>();
     GameObject& on = ui::Panel("On", dot.transform(), {kCentre, {}, {60, 60}}, "ui/button_round");
     on.SetActive(false);

@@ -58,8 +58,8 @@ void AddWaveBoard(LevelHud& hud, Transform& canvas, const LevelData& level) {
     if (!timed) hud.waveLabel->alignment = TextAlign::MiddleRight;
     hud.finalwave = &ui::Text("finalwave", board.transform(), {kCentre, {0, 4}, {330, 50}}, "", 26, ui::kGold);
     // The level and difficulty on a plate like the counters', readable on any ground.
-    GameObject& caption = ui::Panel("LevelPlate", canvas, {kTopRight, {-126, -106}, {236, 36}}, "ui/panel_dark");
-    hud.Level_Infor = &ui::Text("Level_Infor", caption.transform(), {kCentre, {0, 1}, {220, 30}}, "", 21);
+    GameObject& caption = ui::Panel("LevelPlate", canvas, {kTopRight, {-136, -106}, {256, 36}}, "ui/panel_dark");
+    hud.Level_Infor = &ui::Text("Level_Infor", caption.transform(), {kCentre, {0, 1}, {240, 30}}, "", 21);
     if (!timed) {
         hud.waveMax = &ui::Text("waveMax", board.transform(), {kCentre, {88, 4}, {110, 50}}, "", 30);
         hud.waveMax->alignment = TextAlign::MiddleLeft;
@@ -109,6 +109,8 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
     }
     // Where it stands is chosen with the slots in view (KeepOffSlots); the bottom-right corner first.
     hud.btn_NextWave = &ui::CaptionButton("btn_NextWave", canvas, {kBottomRight, {-130, 56}, {220, 80}}, "ui/button_orange", "NEXT WAVE");
+    // The caption a little smaller than a button's usual, clear of the rounded ends.
+    hud.btn_NextWave->gameObject().transform().Find("Text")->gameObject().GetComponent<Label>()->fontSize = 29;
 }
 
 // Each pair lies on one spot: normal speed over double speed, resume over pause. The spots are

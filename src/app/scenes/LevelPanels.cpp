@@ -78,7 +78,7 @@ GameObject& CreateVictory(Transform& canvas, Control_PlayGame& controls) {
     ui::Panel("Coin", image.transform(), {kCentre, {kLeftColumn - 50, -45}, {56, 56}}, "icons/coin");
     victory.money = &ui::Text("money", image.transform(), {kCentre, {kLeftColumn + 40, -45}, {140, 56}}, "", 40, ui::kDarkText);
     ui::AddResultsTable(image, {kRightColumn, 20});
-    victory.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {0, -180}, {280, 80}}, "ui/button_green", "CONTINUE");
+    victory.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {0, -168}, {280, 80}}, "ui/button_green", "CONTINUE");
     victory.playControls = &controls;
     return layer;
 }
@@ -93,12 +93,13 @@ GameObject& CreateGameOver(Transform& canvas, Control_PlayGame& controls) {
     defeat.LoseAnimator = animator;
     defeat.panel_GameOver = &layer;
     defeat.panel_Image = &image;
-    ui::Panel("Skull", image.transform(), {kCentre, {-180, 172}, {60, 60}}, "icons/skull");
+    // The white skull darkened to stand out on the light card.
+    ui::Panel("Skull", image.transform(), {kCentre, {-180, 172}, {60, 60}}, "icons/skull", Color::Rgb(110, 86, 64));
     ui::Text("Message", image.transform(), {kCentre, {30, 172}, {400, 50}}, "The line did not hold.", 30, ui::kDarkText);
     ui::AddLeakRecap(image, {kLeftColumn, 50}, {0, -132});
     ui::AddResultsTable(image, {kRightColumn, 20});
-    defeat.btn_Retry = &ui::CaptionButton("btn_Retry", image.transform(), {kCentre, {-128, -210}, {236, 80}}, "ui/button_green", "RETRY");
-    defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {128, -210}, {236, 80}}, "ui/button_red", "CONTINUE");
+    defeat.btn_Retry = &ui::CaptionButton("btn_Retry", image.transform(), {kCentre, {-128, -198}, {236, 80}}, "ui/button_green", "RETRY");
+    defeat.btn_Finish = &ui::CaptionButton("btn_Finish", image.transform(), {kCentre, {128, -198}, {236, 80}}, "ui/button_red", "CONTINUE");
     defeat.playControls = &controls;
     return layer;
 }

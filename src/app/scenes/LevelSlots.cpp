@@ -46,9 +46,9 @@ Button& PriceButton(const std::string& name, Transform& panel, float x, const st
 Button& TargetButton(Transform& panel) {
     // As tall as a finger needs on a phone; the price buttons keep their gap below it.
     GameObject& button = ui::Panel("btn_Target", panel, {kCentre, {0, -5}, {310, 68}}, "ui/button_blue");
-    Label& caption = ui::Text("Text", button.transform(), {kCentre, {52, 1}, {190, 34}}, "", 22);
+    Label& caption = ui::Text("Text", button.transform(), {kCentre, {40, 1}, {190, 34}}, "", 22);
     caption.alignment = TextAlign::MiddleRight;
-    Label& word = ui::Text("Word", button.transform(), {kCentre, {-78, 1}, {130, 30}}, "TARGET", 17);
+    Label& word = ui::Text("Word", button.transform(), {kCentre, {-68, 1}, {130, 30}}, "TARGET", 17);
     word.alignment = TextAlign::MiddleLeft;
     return button.AddComponent<Button>();
 }
