@@ -39,7 +39,8 @@ Label& Text(const std::string& name, Transform& parent, const Place& place, cons
 Button& CaptionButton(const std::string& name, Transform& parent, const Place& place, const std::string& sprite,
                       const std::string& caption) {
     GameObject& object = Panel(name, parent, place, sprite);
-    Text("Text", object.transform(), {{0.5f, 0.5f}, {0, 4}, place.size}, caption, place.size.y * 0.42f);
+    // One line: where the larger-text setting would wrap it, the caption keeps its own size.
+    Text("Text", object.transform(), {{0.5f, 0.5f}, {0, 4}, place.size}, caption, place.size.y * 0.42f).wrap = false;
     return object.AddComponent<Button>();
 }
 
