@@ -90,6 +90,8 @@ GameObject& BuildField(Transform& content, const FieldLayout& layout) {
 // small enough for the view of a wide phone screen.
 void BuildCvcHelp(Transform& cvc) {
     GameObject& help = ui::Panel("FloatCVC", cvc, {kCentre, {0, -40}, {300, 210}}, "ui/panel_dark");
+    // The dark plate twice over: the fields under it no longer show through.
+    ui::Panel("Backing", help.transform(), {kCentre, {}, {300, 210}}, "ui/panel_dark");
     GameObject& card = ui::Panel("Card", help.transform(), {kTop, {0, -14 - 80}, {250, 160}}, "payment/card_back");
     ui::Text("Digits", card.transform(), {{0.81f, 0.49f}, {}, {56, 34}}, "123", 21, kInk);
     ui::Text("Caption", help.transform(), {{0.5f, 0}, {0, 22}, {290, 30}}, "3 digits on the back of the card", 17).wrap = false;

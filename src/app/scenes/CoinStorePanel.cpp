@@ -60,7 +60,7 @@ Button& BuildPack(Transform& box, std::size_t index) {
                                     "ui/button_green", "$" + HelperFuncs::AutoDoubleCash(pack.amount));
     if (int bonus = BonusPercent(pack, InAppPurchasing::productDataDict()[0]); bonus > 0) {
         Image& tag = Decor("Bonus", card.transform(), {{1, 1}, {-36, -8}, {124, 44}}, "store/tag");
-        ui::Text("Text", tag.gameObject().transform(), {kCentre, {0, 2}, {124, 44}}, "+" + std::to_string(bonus) + "%", 26);
+        ui::Text("Text", tag.gameObject().transform(), {kCentre, {0, 2}, {100, 44}}, "+" + std::to_string(bonus) + "%", 26);  // clear of the tag's round ends
     }
     return buy;
 }
@@ -71,8 +71,13 @@ void BuildFreeCoins(Transform& box, ShopCoins& store) {
     Decor("Gift", card.transform(), {kCentre, {0, 76}, {150, 150}}, "store/gift");
     ui::Text("text_Hint", card.transform(), {kCentre, {0, -48}, {220, 80}}, "Watch a short video for 20 to 50 coins", 25,
              ui::kDarkText);
-    Button& free = ui::CaptionButton("IAPFreeCoins", card.transform(), {kCentre, {0, -160}, {210, 76}}, "ui/button_orange", "   FREE");
-    Decor("Video", free.gameObject().transform(), {{0, 0.5f}, {50, 4}, {54, 54}}, "icons/video");
+    Button& free = ui::CaptionButton("IAPFreeCoins", card.transform(), {kCentre, {0, -160}, {210, 76}}, "ui/button_orange", "FREE");
+    // The camera and the word side by side in the middle, the word growing away from it.
+    Decor("Video", free.gameObject().transform(), {kCentre, {-40, 4}, {54, 54}}, "icons/video");
+    RectTransform& word = *free.gameObject().transform().Find("Text")->gameObject().GetComponent<RectTransform>();
+    word.anchoredPosition.x = 45;
+    word.sizeDelta.x = 96;
+    word.gameObject().GetComponent<Label>()->alignment = TextAlign::MiddleLeft;
     store.IAPFreeCoins = &free;
 }
 

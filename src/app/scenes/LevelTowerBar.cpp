@@ -35,7 +35,9 @@ GameObject& TowerButton(Transform& bar, const TowerType& type, GameObject* grid)
     ui::Panel("Art_off", button.transform(), {kCentre, {0, 13}, {70, 70}}, Art(type), kUnaffordable);
     GameObject& art = ui::Panel("Art", button.transform(), {kCentre, {0, 13}, {70, 70}}, Art(type));
     ui::Panel("Coin", button.transform(), {{0.5f, 0}, {-26, 15}, {22, 22}}, "icons/coin");
-    ui::Text("Cost", button.transform(), {{0.5f, 0}, {12, 15}, {60, 28}}, price ? std::to_string(*price) : "-", 22, ui::kGold);
+    // The price starts beside its coin; larger text grows away from it.
+    Label& cost = ui::Text("Cost", button.transform(), {{0.5f, 0}, {24, 15}, {60, 28}}, price ? std::to_string(*price) : "-", 22, ui::kGold);
+    cost.alignment = TextAlign::MiddleLeft;
     GameObject& lock = ui::Panel("Lock", button.transform(), {kCentre, {0, 18}, {40, 40}}, "ui/lock");
     lock.SetActive(false);
 

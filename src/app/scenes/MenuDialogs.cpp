@@ -1,5 +1,7 @@
 #include "app/scenes/MenuDialogs.h"
 
+#include <utility>
+
 #include "app/scenes/DialogParts.h"
 #include "app/scenes/InfoPanel.h"
 #include "app/scenes/SettingsPanel.h"
@@ -9,6 +11,8 @@
 #include "menus/Warning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "resume/LevelResume.h"
 
@@ -47,6 +51,8 @@ ResumeLevel& BuildResumeDialog(Scene& scene) {
     ui::FillConfirmDialog(dialog, layer,
                           {"Panel_DialogResume", "WELCOME BACK", "text_ResumeQuestion", "", "btn_ResumeLevel", "RESUME", "btn_DropLevel", "NO"});
     dialog.text_Question = dialog.box.Get()->transform().Find("text_ResumeQuestion")->gameObject().GetComponent<Label>();
+    // Here it is the refusal that throws something away, the kept level: the colours say so.
+    std::swap(dialog.act.Get()->gameObject().GetComponent<Image>()->sprite, dialog.Back.Get()->gameObject().GetComponent<Image>()->sprite);
     dialog.offer = &LevelResume::Instance();
     return dialog;
 }

@@ -39,8 +39,10 @@ Label& Text(const std::string& name, Transform& parent, const Place& place, cons
 Button& CaptionButton(const std::string& name, Transform& parent, const Place& place, const std::string& sprite,
                       const std::string& caption) {
     GameObject& object = Panel(name, parent, place, sprite);
-    // One line: where the larger-text setting would wrap it, the caption keeps its own size.
-    Text("Text", object.transform(), {{0.5f, 0.5f}, {0, 4}, place.size}, caption, place.size.y * 0.42f).wrap = false;
+    // One line, clear of the rounded ends: where the larger-text setting would not leave it so,
+    // the caption keeps its own size.
+    Vec2 room{place.size.x - 24, place.size.y};
+    Text("Text", object.transform(), {{0.5f, 0.5f}, {0, 4}, room}, caption, place.size.y * 0.42f).wrap = false;
     return object.AddComponent<Button>();
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<float, 7> kIconSizes{64, 70, 76, 82, 88, 94, 100};
 
 void BuildFreeGems(Transform& page, SceneShopController& shop) {
     GameObject& box = ui::Panel("panel_FreeGems", page, {kCentre, {-430, 0}, {290, 480}}, "ui/card");
-    ui::Text("text_Title", box.transform(), {kCentre, {0, 196}, {250, 48}}, "FREE GEMS", 34, ui::kDarkText);
+    ui::Text("text_Title", box.transform(), {kCentre, {0, 196}, {230, 48}}, "FREE GEMS", 34, ui::kDarkText);
     ui::Text("text_Hint", box.transform(), {kCentre, {0, 148}, {250, 60}}, "Watch a short video for 5 gems", 24, ui::kDarkText);
     std::array<Ref<Button>*, 3> buttons{&shop.FreeGemBtn1, &shop.FreeGemBtn2, &shop.FreeGemsBtn3};
     const std::array<const char*, 3> names{"FreeGemBtn1", "FreeGemBtn2", "FreeGemsBtn3"};
