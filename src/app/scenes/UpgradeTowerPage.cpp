@@ -23,7 +23,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kCard{222, 240};
 constexpr float kCardStep = 232;
 constexpr Vec2 kBuy{186, 50};
-constexpr float kBuyY = -90;
+constexpr float kBuyY = -82;  // the buy row inside the card's frame
 constexpr Color kNextStar = Color::Rgb(28, 120, 40);
 constexpr const char* kArrow = " \u2192 ";
 
@@ -43,7 +43,7 @@ void Decor(GameObject& object) { object.GetComponent<Image>()->raycastTarget = f
 
 void AddStars(GameObject& card, TowerUpgrade& upgrade) {
     for (int i = 0; i < kMaxStars; ++i) {
-        Place place{kCentre, {(i - 2) * 38.0f, -26}, {34, 34}};
+        Place place{kCentre, {(i - 2) * 38.0f, -17}, {32, 32}};
         ui::Panel("Star" + std::to_string(i + 1), card.transform(), place, "icons/star");
         upgrade.star[static_cast<std::size_t>(i)] = &ui::Panel("star_Empty" + std::to_string(i + 1), card.transform(), place, "icons/star_empty");
     }
@@ -59,7 +59,7 @@ void AddBuyRow(GameObject& card, TowerUpgrade& upgrade, SceneShopController& sho
         upgrade.upgrade[i] = &buy;
     }
     Decor(ui::Panel("Gem", card.transform(), {kCentre, {-52, kBuyY + 3}, {40, 40}}, "icons/gem"));
-    Label& price = ui::Text("coinPays", card.transform(), {kCentre, {20, kBuyY + 3}, {110, 50}}, "100", 34);
+    Label& price = ui::Text("coinPays", card.transform(), {kCentre, {20, kBuyY + 3}, {110, 50}}, "100", 31);
     price.alignment = TextAlign::MiddleLeft;
     upgrade.coinPays = &price;
 
@@ -94,8 +94,8 @@ std::string NextStarText(int typeNumber, int stars) {
 
 // What the type's first level does now, and what the next star changes; refreshed by the shop.
 void AddFacts(GameObject& card, TowerUpgrade& upgrade, int typeNumber) {
-    Label& now = ui::Text("text_Facts", card.transform(), {kCentre, {0, 2}, {208, 24}}, "", 17, ui::kDarkText);
-    Label& next = ui::Text("text_NextStar", card.transform(), {kCentre, {0, -56}, {208, 24}}, "", 17, kNextStar);
+    Label& now = ui::Text("text_Facts", card.transform(), {kCentre, {0, 9}, {208, 24}}, "", 17, ui::kDarkText);
+    Label& next = ui::Text("text_NextStar", card.transform(), {kCentre, {0, -44}, {208, 24}}, "", 17, kNextStar);
     Ref<Label> nowRef(&now), nextRef(&next);
     upgrade.showFacts = [nowRef, nextRef, typeNumber](int stars) {
         std::optional<TowerFacts> facts = FactsOf(typeNumber, 0);
@@ -110,7 +110,7 @@ void AddCard(Transform& page, const TowerType& type, SceneShopController& shop) 
     Place place{kCentre, {static_cast<float>(column - 2) * kCardStep, row == 0 ? 124.0f : -124.0f}, kCard};
     GameObject& card = ui::Panel("Tower_" + std::string(type.name), page, place, "ui/card");
     ui::Text("text_Name", card.transform(), {kCentre, {0, 98}, {200, 32}}, std::string(type.title), 26, ui::kDarkText);
-    ui::Panel("img_Tower", card.transform(), {kCentre, {0, 46}, {66, 66}}, "towers/" + Lower(type.name) + "_1");
+    ui::Panel("img_Tower", card.transform(), {kCentre, {0, 51}, {60, 60}}, "towers/" + Lower(type.name) + "_1");
 
     TowerUpgrade& upgrade = shop.towers[static_cast<std::size_t>(type.number - 1)];
     upgrade.starKey = type.starKey;
