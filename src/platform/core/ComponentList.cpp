@@ -7,6 +7,9 @@
 
 namespace holdout {
 
+// An entry keeps its object's activity in the lowest bit of the component's address.
+static_assert(alignof(Component) > 1);
+
 void ComponentList::Add(Component& c, Key key, bool ownerActive) {
     if (Contains(c)) return;
     c.*slot_ = IncomingSlot(incoming_.size());
@@ -16,9 +19,9 @@ void ComponentList::Add(Component& c, Key key, bool ownerActive) {
 void ComponentList::NoteOwnerActive(const Component& c, bool active) {
     int slot = c.*slot_;
     if (slot >= 0) {
-        entries_[static_cast<std::size_t>(slot)].ownerActive = active;
+        entries_[static_cast<std::size_t>(slot)].SetOwnerActive(active);
     } else if (slot != kNoSlot) {
-        incoming_[static_cast<std::size_t>(-2 - slot)].ownerActive = active;
+        incoming_[static_cast<std::size_t>(-2 - slot)].SetOwnerActive(active);
     }
 }
 
@@ -27,17 +30,16 @@ void ComponentList::Remove(Component& c) {
     if (slot == kNoSlot) return;
     c.*slot_ = kNoSlot;
     if (slot >= 0) {
-        entries_[static_cast<std::size_t>(slot)].component = nullptr;
+        entries_[static_cast<std::size_t>(slot)].Clear();
         firstHole_ = std::min(firstHole_, static_cast<std::size_t>(slot));
     } else {
-        incoming_[static_cast<std::size_t>(-2 - slot)].component = nullptr;
+        incoming_[static_cast<std::size_t>(-2 - slot)].Clear();
     }
 }
 
 void ComponentList::Consume(std::size_t index) {
-    Component* c = entries_[index].component;
-    c->*slot_ = kNoSlot;
-    entries_[index].component = nullptr;
+    entries_[index].component()->*slot_ = kNoSlot;
+    entries_[index].Clear();
 }
 
 std::size_t ComponentList::FirstAfter(Key key) const {
@@ -48,7 +50,7 @@ std::size_t ComponentList::FirstAfter(Key key) const {
 // Rewrites the list only from the first place that changed: new objects' components, the usual
 // additions, go at the end.
 void ComponentList::Settle() {
-    std::erase_if(incoming_, [](const Entry& e) { return e.component == nullptr; });
+    std::erase_if(incoming_, [](const Entry& e) { return e.component() == nullptr; });
     if (incoming_.empty() && firstHole_ == SIZE_MAX) return;
     auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
     std::stable_sort(incoming_.begin(), incoming_.end(), byKey);
@@ -61,8 +63,8 @@ void ComponentList::Settle() {
                std::back_inserter(tail), byKey);
     entries_.resize(from);
     for (const Entry& e : tail) {
-        if (!e.component) continue;
-        e.component->*slot_ = static_cast<int>(entries_.size());
+        if (!e.component()) continue;
+        e.component()->*slot_ = static_cast<int>(entries_.size());
         entries_.push_back(e);
     }
     incoming_.clear();
@@ -74,8 +76,8 @@ void ComponentList::Settle() {
 
 std::size_t ComponentList::size() const {
     std::size_t n = 0;
-    for (const Entry& e : entries_) n += e.component != nullptr;
-    for (const Entry& e : incoming_) n += e.component != nullptr;
+    for (const Entry& e : entries_) n += e.component() != nullptr;
+    for (const Entry& e : incoming_) n += e.component() != nullptr;
     return n;
 }
 

@@ -45,12 +45,10 @@ public:
         Settle();
         std::size_t n = entries_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + 2 * kAhead < n && entries_[i + 2 * kAhead].ownerActive)
-                __builtin_prefetch(entries_[i + 2 * kAhead].component);
-            if (i + kAhead < n && entries_[i + kAhead].ownerActive)
-                if (const Component* next = entries_[i + kAhead].component) ahead(*next);
-            if (!entries_[i].ownerActive) continue;
-            if (Component* c = entries_[i].component) fn(*c);
+            if (i + 2 * kAhead < n) __builtin_prefetch(entries_[i + 2 * kAhead].activeComponent());
+            if (i + kAhead < n)
+                if (const Component* next = entries_[i + kAhead].activeComponent()) ahead(*next);
+            if (Component* c = entries_[i].activeComponent()) fn(*c);
         }
     }
 
@@ -68,11 +66,11 @@ public:
             }
             if (i >= entries_.size()) break;
             Entry e = entries_[i];
-            if (e.component) {
+            if (Component* c = e.component()) {
                 cursor = e.key;
                 any = true;
                 Consume(i);
-                fn(*e.component);
+                fn(*c);
             }
             ++i;
         }
@@ -83,10 +81,28 @@ public:
     std::size_t size() const;
 
 private:
-    struct Entry {
-        Key key;
-        Component* component;
-        bool ownerActive;
+    // The component's address with, in its lowest bit (always clear in an address of one),
+    // whether its object is inactive: an entry is two words, and a walk reads the flag with the
+    // pointer. A removed entry holds null.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(Key key, Component* c, bool ownerActive) : key(key), bits_(Bits(c, ownerActive)) {}
+        Component* component() const { return reinterpret_cast<Component*>(bits_ & ~kInactive); }
+        // The component when its object is active in the hierarchy, else null.
+        Component* activeComponent() const { return bits_ & kInactive ? nullptr : component(); }
+        bool ownerActive() const { return !(bits_ & kInactive); }
+        void SetOwnerActive(bool active) { bits_ = Bits(component(), active); }
+        void Clear() { bits_ = Bits(nullptr, ownerActive()); }
+
+        Key key = 0;
+
+    private:
+        static constexpr std::uintptr_t kInactive = 1;
+        static std::uintptr_t Bits(Component* c, bool ownerActive) {
+            return reinterpret_cast<std::uintptr_t>(c) | (ownerActive ? 0 : kInactive);
+        }
+        std::uintptr_t bits_ = 0;
     };
     static int IncomingSlot(std::size_t index) { return -2 - static_cast<int>(index); }
     std::size_t FirstAfter(Key key) const;
