@@ -119,9 +119,11 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet answered it
     std::uint8_t hooks_ = kAllHooks;
+    // Place among the owner's components: with the owner's place, its place in the scene's walk
+    // order (ComponentList::KeyOf).
+    std::uint16_t walkIndex_ = 0;
     const void* kind_ = nullptr;  // the kind it was built as; null when not known
-    // Place in the owner scene's walk order, and entries in its walk lists.
-    ComponentList::Key walkKey_ = 0;
+    // Entries in the owner scene's walk lists.
     int startSlot_ = ComponentList::kNoSlot;
     int updateSlot_ = ComponentList::kNoSlot;
     int lateUpdateSlot_ = ComponentList::kNoSlot;

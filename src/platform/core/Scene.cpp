@@ -1,6 +1,8 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 
 #include "platform/core/GameObject.h"
 
@@ -63,10 +65,15 @@ void Scene::Leave(GameObject& object) {
 }
 
 void Scene::Attached(Component& c, std::size_t index) {
-    c.walkKey_ = ComponentList::KeyOf(c.gameObject().order_, index);
+    assert(index <= UINT16_MAX && "a walk key has 16 bits for the component's place");
+    c.walkIndex_ = static_cast<std::uint16_t>(index);
     bool active = c.gameObject().activeInHierarchy();
-    if (c.hooks() & Component::kUpdateHook) updates_.Add(c, c.walkKey_, active);
-    if (c.hooks() & Component::kLateUpdateHook) lateUpdates_.Add(c, c.walkKey_, active);
+    if (c.hooks() & Component::kUpdateHook) updates_.Add(c, WalkKey(c), active);
+    if (c.hooks() & Component::kLateUpdateHook) lateUpdates_.Add(c, WalkKey(c), active);
+}
+
+ComponentList::Key Scene::WalkKey(const Component& c) {
+    return ComponentList::KeyOf(c.gameObject().order_, c.walkIndex_);
 }
 
 void Scene::NoteActive(const GameObject& object) {

@@ -53,13 +53,14 @@ private:
     void Enter(GameObject& object, Scene* from = nullptr);
     void Leave(GameObject& object);
     void Attached(Component& component, std::size_t index);
-    void QueueStart(Component& component) { starts_.Add(component, component.walkKey_, true); }
+    void QueueStart(Component& component) { starts_.Add(component, WalkKey(component), true); }
     // The update walks follow whether the object is active, so that they pass inactive ones over.
     void NoteActive(const GameObject& object);
     void Renamed(GameObject& object, const std::string& oldName);
     void Index(GameObject& object);
     void Unindex(GameObject& object, const std::string& name);
     static bool EarlierInWalk(const GameObject* a, const GameObject* b);
+    static ComponentList::Key WalkKey(const Component& c);
 
     // Moves `object` and its descendants from their scene into this one.
     void TakeSubtree(GameObject& object);
