@@ -3,6 +3,7 @@
 // waiting in the pool right now.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -10,13 +11,14 @@ namespace holdout {
 
 class PooledObject final : public Component {
 public:
-    explicit PooledObject(std::string templateName) : templateName_(std::move(templateName)) {}
+    explicit PooledObject(std::string_view templateName);
 
-    const std::string& templateName() const { return templateName_; }
+    const std::string& templateName() const { return *templateName_; }
 
 private:
     friend class Pool;
-    std::string templateName_;
+    // Every instance of a template names the same one: each distinct name is kept once.
+    const std::string* templateName_;
     bool inPool_ = false;
 };
 
