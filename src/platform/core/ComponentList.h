@@ -89,8 +89,11 @@ private:
         Entry() = default;
         Entry(Key key, Component* c, bool ownerActive) : key(key), bits_(Bits(c, ownerActive)) {}
         Component* component() const { return reinterpret_cast<Component*>(bits_ & ~kInactive); }
-        // The component when its object is active in the hierarchy, else null.
-        Component* activeComponent() const { return bits_ & kInactive ? nullptr : component(); }
+        // The component when its object is active in the hierarchy, else null: then the bits
+        // are the address itself.
+        Component* activeComponent() const {
+            return bits_ & kInactive ? nullptr : reinterpret_cast<Component*>(bits_);
+        }
         bool ownerActive() const { return !(bits_ & kInactive); }
         void SetOwnerActive(bool active) { bits_ = Bits(component(), active); }
         void Clear() { bits_ = Bits(nullptr, ownerActive()); }
