@@ -48,34 +48,25 @@ const Vec2 kPath[] = {{1, 1},  {31, 1},  {31, 4},  {1, 4},   {1, 7},   {31, 7},
                       {31, 10}, {1, 10}, {1, 13}, {31, 13}, {31, 16}, {1, 16}};
 constexpr int kWaypoints = sizeof(kPath) / sizeof(kPath[0]);
 
-// After the updates, one enemy back at waypoint 0 with full health for each the pool has taken
-// back this frame (at the goal, or killed); whichever the pool hands out.
+// After the updates, each enemy the pool has taken back this frame (at the goal, or killed) back
+// at waypoint 0 with full health, counted as a kill when its health was gone. The pool hands
+// them out again, so no enemy needs a watch of its own.
 struct Respawner final : EngineSystem {
     void AfterUpdate() override {
-        for (; outOfPlay > 0; --outOfPlay) {
+        for (std::size_t n = Pool::Current().WaitingCount("SwarmEnemy"); n > 0; --n) {
             GameObject* back = Pool::Current().Spawn("SwarmEnemy", kPath[0]);
             auto* walker = back->GetComponent<MoveEnemy>();
             walker->currentWaypoint = 0;
             walker->beginMove = 0;
             HealthBar* health = HealthBar::Of(*back);
+            if (health->currentHealth <= 0) ++kills;
             health->currentHealth = health->maxHealth;
         }
     }
-    int outOfPlay = 0;
     long long kills = 0;
 };
 
-// Counts its enemy out of play as the pool takes it back, and as a kill when its health is gone.
-struct ReleaseWatch final : Component {
-    explicit ReleaseWatch(Respawner& respawner) : respawner(respawner) {}
-    void OnDisable() override {
-        ++respawner.outOfPlay;
-        if (HealthBar::Of(gameObject())->currentHealth <= 0) ++respawner.kills;
-    }
-    Respawner& respawner;
-};
-
-void BuildField(Respawner& respawner, int enemies, int towers) {
+void BuildField(int enemies, int towers) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<float> speed(1, 2), along(0, 1);
     std::uniform_int_distribution<int> segment(0, kWaypoints - 2);
@@ -93,7 +84,6 @@ void BuildField(Respawner& respawner, int enemies, int towers) {
         walker->currentWaypoint = s;
         walker->beginMove = 1;  // from where it stands
         walker->speed = walker->speedDefault = speed(rng);
-        enemy->AddComponent<ReleaseWatch>(respawner);
     }
 }
 
@@ -121,7 +111,7 @@ Result Run(int enemies, int towers, int frames) {
     engine.scenes().Register({"Swarm", 0, {}});
     engine.scenes().LoadSceneNow("Swarm");
     double heapBefore = HeapInUse();
-    BuildField(respawner, enemies, towers);
+    BuildField(enemies, towers);
 
     for (int i = 0; i < kWarmUpFrames; ++i) engine.Step(kDt);
     respawner.kills = 0;
