@@ -120,17 +120,47 @@ const json* FieldReader::Member(std::string_view key) {
     return &*it;
 }
 
+bool FieldReader::Replays(std::string_view key) const {
+    if (!replay_ || replayed_ >= replay_->size()) return false;
+    const ReadValue& next = (*replay_)[replayed_];
+    return next.key == key && !std::holds_alternative<std::monostate>(next.value);
+}
+
+template <class T>
+const ReadValue* FieldReader::Replayed(std::string_view key) {
+    if (!replay_) return nullptr;
+    if (replayed_ < replay_->size()) {
+        const ReadValue& next = (*replay_)[replayed_];
+        if (next.key == key && (std::holds_alternative<T>(next.value) || std::holds_alternative<std::monostate>(next.value))) {
+            ++replayed_;
+            return &next;
+        }
+    }
+    replay_ = nullptr;
+    return nullptr;
+}
+
 template <class T, class Convert>
 bool FieldReader::ReadWith(std::string_view key, T& out, Convert convert, const char* expected, const char* range) {
+    if (const ReadValue* logged = Replayed<T>(key)) {
+        const T* value = std::get_if<T>(&logged->value);
+        if (!value) return false;
+        out = *value;
+        return true;
+    }
     const json* v = Member(key);
-    if (!v) return false;
+    if (!v) {
+        if (record_) record_->emplace_back(std::string(key));
+        return false;
+    }
     std::optional<T> value = convert(*v);
     if (!value) {
         // A number of the right kind failed because it does not fit: say what does.
         std::string why = std::string("must be ") + expected + (range && HoldsNumber(*v) ? range : "");
         Fail(key, why + Found(*v));
-        return false;
+        return false;  // the file is refused: there is nothing to replay
     }
+    if (record_) record_->emplace_back(std::string(key), *value);
     out = std::move(*value);
     return true;
 }

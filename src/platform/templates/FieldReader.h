@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +25,19 @@ namespace holdout {
 // not become infinity).
 std::optional<int> DataInt(const nlohmann::json& v);
 std::optional<float> DataFloat(const nlohmann::json& v);
+
+// The typed values one reader handed out, in the order they were asked for (nothing for a
+// member that was absent): a template's loaders read the same fields every time it is built, so
+// the second time they get them from here instead of looking each one up in the document.
+struct ReadValue {
+    using Value = std::variant<std::monostate, bool, int, float, std::string, Vec2, std::vector<int>, std::vector<float>,
+                               std::vector<std::string>>;
+    template <class T = std::monostate>
+    explicit ReadValue(std::string k, T v = {}) : key(std::move(k)), value(std::move(v)) {}
+    std::string key;
+    Value value;
+};
+using ReadLog = std::vector<ReadValue>;
 
 class FieldReader {
 public:
@@ -43,7 +57,7 @@ public:
     // As Read, but an absent member is an error too.
     template <class T>
     bool Require(std::string_view key, T& out) {
-        if (!Has(key)) {
+        if (!Replays(key) && !Has(key)) {
             Fail(key, "missing");
             return false;
         }
@@ -69,6 +83,14 @@ public:
     // Problems no longer quote the value found: for files that hold secrets. Records read
     // through this reader inherit it.
     void HideValues() { showValues_ = false; }
+    // Every typed Read from now on appends its key and result to `log`.
+    void RecordInto(ReadLog& log) {
+        log.reserve(8);  // most components read a few fields: grow once at most
+        record_ = &log;
+    }
+    // Typed Reads answer from `log` (which this object's reads recorded) for as long as they ask
+    // for its keys in its order; the first other question turns back to the document.
+    void ReplayFrom(const ReadLog& log) { replay_ = &log; }
 
     const nlohmann::json& object() const { return object_; }
     const std::string& file() const { return file_; }
@@ -80,6 +102,11 @@ private:
     const nlohmann::json* Member(std::string_view key);
     // ", not <value>" for a problem's text, unless values are hidden.
     std::string Found(const nlohmann::json& v) const;
+    // The next logged value when it answers a read of `key` as a T; null (and no more replay)
+    // when the reads went another way.
+    template <class T>
+    const ReadValue* Replayed(std::string_view key);
+    bool Replays(std::string_view key) const;
     template <class T, class Convert>
     bool ReadWith(std::string_view key, T& out, Convert convert, const char* expected, const char* range = nullptr);
 
@@ -92,6 +119,9 @@ private:
     // and a short list of pointers costs no allocation per field.
     std::vector<const std::string*> read_;
     bool showValues_ = true;
+    ReadLog* record_ = nullptr;
+    const ReadLog* replay_ = nullptr;
+    std::size_t replayed_ = 0;
 };
 
 }  // namespace holdout

@@ -9,6 +9,7 @@
 
 #include "platform/core/Vec2.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/FieldReader.h"
 
 namespace holdout {
 
@@ -18,6 +19,7 @@ struct TemplateComponent {
     bool enabled = true;
     const nlohmann::json* fields = nullptr;  // inside the owning Template's document
     std::string path;                        // "children[0].components[1]", for messages
+    ReadLog reads;                           // what the loader read when the file was checked
 };
 
 struct TemplateNode {

@@ -73,6 +73,37 @@ TEST_F(TemplateFiles, ReadsEveryFieldKindAndNestedRecords) {
     EXPECT_EQ(turret.levels[1].cost, 150);
 }
 
+// A loader whose reads depend on the running game asks for other fields on a later build than
+// when the file was checked; each instance still gets the file's values.
+bool gBountyReadsBonus = false;
+struct ReadOrderBounty : Component {
+    int bonus = 0;
+    int value = 0;
+    std::string name;
+};
+const ComponentRegistration<ReadOrderBounty> readOrderBountyKind("TestBounty", [](ReadOrderBounty& b, FieldReader& f) {
+    if (gBountyReadsBonus) f.Read("bonus", b.bonus);
+    f.Read("value", b.value);
+    f.Read("name", b.name);
+});
+
+TEST_F(TemplateFiles, InstancesGetTheFilesValuesWhenLoadersReadOtherFieldsLater) {
+    std::string file = folder.Write("Coin.json", R"({"components": [{"type": "TestBounty", "bonus": 3, "value": 7, "name": "gold"}]})");
+    gBountyReadsBonus = true;  // the check reads every field, so no field is unknown
+    ASSERT_TRUE(library.LoadFile(file).empty());
+    Engine engine;
+    engine.scenes().Register({"Test", 0, {}});
+    engine.scenes().LoadSceneNow("Test");
+    for (bool readsBonus : {false, true, true}) {
+        gBountyReadsBonus = readsBonus;
+        const ReadOrderBounty& b = *library.Find("Coin")->Instantiate(*engine.scenes().activeScene(), {}, 0).GetComponent<ReadOrderBounty>();
+        EXPECT_EQ(b.bonus, readsBonus ? 3 : 0);
+        EXPECT_EQ(b.value, 7);
+        EXPECT_EQ(b.name, "gold");
+    }
+    gBountyReadsBonus = false;
+}
+
 TEST_F(TemplateFiles, ProblemsNameTheFileAndTheField) {
     struct Case {
         const char* json;
