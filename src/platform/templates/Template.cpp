@@ -33,7 +33,6 @@ void ReadComponent(FieldReader& fields, TemplateNode& node) {
     fields.Read("enabled", component.enabled);
     // A trial load finds every bad field now rather than at the first spawn.
     std::unique_ptr<Component> trial = component.kind->create();
-    fields.RecordInto(component.reads);
     if (component.kind->load) component.kind->load(*trial, fields);
     component.fields = &fields.object();
     component.path = fields.path();
@@ -89,8 +88,14 @@ std::unique_ptr<Component> Template::Make(const TemplateComponent& entry) const 
     if (entry.kind->load) {
         std::vector<DataError> errors;
         FieldReader fields(*entry.fields, file_, entry.path, errors);
-        fields.ReplayFrom(entry.reads);
+        // The first instance's reads are kept for the next: the check at start-up records none.
+        if (entry.readsKept) {
+            fields.ReplayFrom(entry.reads);
+        } else {
+            fields.RecordInto(entry.reads);
+        }
         entry.kind->load(*component, fields);
+        entry.readsKept = true;
         // The file was checked when read; a loader that depends on the running game may still refuse.
         for (const DataError& e : errors) Log::Error(e.Describe());
     }

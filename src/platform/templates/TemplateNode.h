@@ -19,7 +19,9 @@ struct TemplateComponent {
     bool enabled = true;
     const nlohmann::json* fields = nullptr;  // inside the owning Template's document
     std::string path;                        // "children[0].components[1]", for messages
-    ReadLog reads;                           // what the loader read when the file was checked
+    // What the loader read for the first instance, for building the others.
+    mutable ReadLog reads;
+    mutable bool readsKept = false;
 };
 
 struct TemplateNode {

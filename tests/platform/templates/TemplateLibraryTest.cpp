@@ -62,19 +62,21 @@ TEST_F(TemplateFiles, ReadsEveryFieldKindAndNestedRecords) {
     Engine engine;
     engine.scenes().Register({"Test", 0, {}});
     engine.scenes().LoadSceneNow("Test");
-    const Turret& turret = *t->Instantiate(*engine.scenes().activeScene(), {}, 0).GetComponent<Turret>();
-    EXPECT_EQ(turret.damage, 8);
-    EXPECT_EQ(turret.speed, 2.5f);
-    EXPECT_TRUE(turret.homing);
-    EXPECT_EQ(turret.sound, "shot");
-    EXPECT_EQ(turret.offset, Vec2(1, -2));
-    EXPECT_EQ(turret.sprites, (std::vector<int>{0, 6, 12}));
-    ASSERT_EQ(turret.levels.size(), 2u);
-    EXPECT_EQ(turret.levels[1].cost, 150);
+    for (int instance = 0; instance < 2; ++instance) {  // the second is built from the first's reads
+        const Turret& turret = *t->Instantiate(*engine.scenes().activeScene(), {}, 0).GetComponent<Turret>();
+        EXPECT_EQ(turret.damage, 8);
+        EXPECT_EQ(turret.speed, 2.5f);
+        EXPECT_TRUE(turret.homing);
+        EXPECT_EQ(turret.sound, "shot");
+        EXPECT_EQ(turret.offset, Vec2(1, -2));
+        EXPECT_EQ(turret.sprites, (std::vector<int>{0, 6, 12}));
+        ASSERT_EQ(turret.levels.size(), 2u);
+        EXPECT_EQ(turret.levels[1].cost, 150);
+    }
 }
 
 // A loader whose reads depend on the running game asks for other fields on a later build than
-// when the file was checked; each instance still gets the file's values.
+// on the first; each instance still gets the file's values.
 bool gBountyReadsBonus = false;
 struct ReadOrderBounty : Component {
     int bonus = 0;
@@ -94,7 +96,7 @@ TEST_F(TemplateFiles, InstancesGetTheFilesValuesWhenLoadersReadOtherFieldsLater)
     Engine engine;
     engine.scenes().Register({"Test", 0, {}});
     engine.scenes().LoadSceneNow("Test");
-    for (bool readsBonus : {false, true, true}) {
+    for (bool readsBonus : {true, false, true, true}) {
         gBountyReadsBonus = readsBonus;
         const ReadOrderBounty& b = *library.Find("Coin")->Instantiate(*engine.scenes().activeScene(), {}, 0).GetComponent<ReadOrderBounty>();
         EXPECT_EQ(b.bonus, readsBonus ? 3 : 0);
