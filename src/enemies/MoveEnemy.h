@@ -4,6 +4,7 @@
 // each hit. At the goal it costs the level health; when destroyed it leaves its death effect and
 // money popup behind.
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,9 @@ public:
 private:
     GameManagerBehavior* gameManager = nullptr;
     std::optional<bool> healthShown_;  // as last set; unknown before the first frame
-    std::optional<float> spriteDepth_;  // the depth last handed to the sprites; none before
+    // The depth last handed to the sprites; NaN, equal to no depth, before the first. A float, not
+    // an optional: the fields then fill their lines without padding.
+    float spriteDepth_ = std::numeric_limits<float>::quiet_NaN();
     int current = 0;  // currentWaypoint as the frame began
 
 public:
