@@ -75,16 +75,17 @@ void EnemyRangeList::Later(PositionChange change) {
 // has let it go cold.
 void EnemyRangeList::Settle() const {
     if (pending_.empty()) return;
+    auto handleAt = [this](std::size_t at) { return entries_[at].enemy.handle(); };
     for (const PositionChange& c : pending_) positions_.Prefetch(c.handle);
     for (const PositionChange& c : pending_) {
         if (c.position != kExit) {
-            positions_.Add(c.handle, c.position);
+            positions_.Add(c.handle, c.position, handleAt);
             continue;
         }
-        std::size_t index = positions_.Find(c.handle, [this](std::size_t at) { return entries_[at].enemy.handle(); });
+        std::size_t index = positions_.Find(c.handle, handleAt);
         if (index == HandlePositions::kNone) continue;
         entries_[index] = Entry{};
-        positions_.Erase(c.handle, index);
+        positions_.Erase(c.handle, index, handleAt);
         ++holes_;
     }
     pending_.clear();
@@ -108,7 +109,8 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
     entries_.resize(kept);
     ReleaseSlack();
     positions_.Reset(kept);
-    for (std::size_t i = 0; i < kept; ++i) positions_.Add(entries_[i].enemy.handle(), i);
+    auto handleAt = [this](std::size_t at) { return entries_[at].enemy.handle(); };
+    for (std::size_t i = 0; i < kept; ++i) positions_.Add(entries_[i].enemy.handle(), i, handleAt);
     holes_ = 0;
 }
 

@@ -14,17 +14,19 @@ ObjectHandle H(std::uint32_t index, std::uint32_t generation = 1) { return {inde
 struct Positions : ::testing::Test {
     std::vector<ObjectHandle> handles;
     HandlePositions positions;
+    auto HandleAt() const {
+        return [this](std::size_t at) { return handles[at]; };
+    }
     void Append(ObjectHandle h) {
         handles.push_back(h);
-        positions.Add(h, handles.size() - 1);
+        positions.Add(h, handles.size() - 1, HandleAt());
     }
     void Remove(std::size_t at) {
-        positions.Erase(handles[at], at);
-        handles[at] = ObjectHandle{};
+        ObjectHandle gone = handles[at];
+        handles[at] = ObjectHandle{};  // as a range list empties an entry before it erases its place
+        positions.Erase(gone, at, HandleAt());
     }
-    std::size_t Find(ObjectHandle h) const {
-        return positions.Find(h, [this](std::size_t at) { return handles[at]; });
-    }
+    std::size_t Find(ObjectHandle h) const { return positions.Find(h, HandleAt()); }
 };
 
 TEST_F(Positions, FindsEachHandleThroughGrowthAndErasures) {
@@ -62,8 +64,8 @@ TEST_F(Positions, AResetForgetsEveryPosition) {
     for (std::uint32_t i = 1; i <= 5; ++i) Append(H(i));
     positions.Reset(2);
     handles = {H(5), H(1)};
-    positions.Add(H(5), 0);
-    positions.Add(H(1), 1);
+    positions.Add(H(5), 0, HandleAt());
+    positions.Add(H(1), 1, HandleAt());
     EXPECT_EQ(Find(H(1)), 1u);
     EXPECT_EQ(Find(H(5)), 0u);
     EXPECT_EQ(Find(H(2)), HandlePositions::kNone);
