@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_set>
 
@@ -32,7 +33,7 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() {
     scene_->Leave(*this);
-    components_.clear();
+    for (std::size_t i = 0; i < kinds_.size(); ++i) components_[i].reset();
     ObjectRegistry::Unregister(handle_);
 }
 
@@ -68,9 +69,15 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
         hasTriggerHooks_ = true;
         ++triggerHookVersion_;
     }
-    components_.push_back(std::move(component));
+    const std::size_t n = kinds_.size();
+    if ((n & (n - 1)) == 0) {  // full (or empty): twice the room
+        auto grown = std::make_unique<std::unique_ptr<Component>[]>(n == 0 ? 1 : 2 * n);
+        std::move(components_.get(), components_.get() + n, grown.get());
+        components_ = std::move(grown);
+    }
+    components_[n] = std::move(component);
     kinds_.push_back(ref.kind());
-    scene_->Attached(ref, components_.size() - 1);
+    scene_->Attached(ref, n);
     if (activeInHierarchy_) {
         ref.Wake();
         if (activeInHierarchy_) ref.RunEnable();
@@ -94,7 +101,7 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     scene_->NoteActive(*this);
-    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
+    for (std::size_t i = 0; i < kinds_.size() && activeInHierarchy_ == now; ++i) {
         Component& c = *components_[i];
         if (now) {
             c.Wake();
@@ -121,7 +128,7 @@ void GameObject::RunDestroy() {
     if (activeInHierarchy_) {
         activeInHierarchy_ = false;
         scene_->NoteActive(*this);
-        for (auto& c : components_) {
+        for (const auto& c : components()) {
             c->RunDisable();
             c->StopAllRoutines();
         }
@@ -129,7 +136,7 @@ void GameObject::RunDestroy() {
     destroyPending_ = true;
     auto children = transform_.children();
     for (Transform* child : children) child->gameObject().RunDestroy();
-    for (auto& c : components_)
+    for (const auto& c : components())
         if (c->awoken_) c->OnDestroy();
 }
 

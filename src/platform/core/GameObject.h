@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -87,7 +88,7 @@ public:
             if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::span<const std::unique_ptr<Component>> components() const { return {components_.get(), kinds_.size()}; }
     // Whether any component may answer OnTriggerEnter2D / OnTriggerExit2D.
     bool hasTriggerHooks() const { return hasTriggerHooks_; }
     // Moves on whenever an object gains its first trigger hook: a note of hasTriggerHooks taken
@@ -132,7 +133,8 @@ private:
     bool hasTriggerHooks_ = false;
     Transform transform_;
     KindList kinds_;  // each component's kind(), kept here so a look-up reads no component
-    std::vector<std::unique_ptr<Component>> components_;
+    // As many as kinds_ holds, with room up to the next power of two: the count is kept once.
+    std::unique_ptr<std::unique_ptr<Component>[]> components_;
     static inline std::uint64_t triggerHookVersion_ = 0;
     Scene* scene_;
     std::string name_;
