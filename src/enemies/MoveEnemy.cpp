@@ -36,9 +36,11 @@ const ComponentRegistration<MoveEnemy> moveEnemyRegistration("MoveEnemy", [](Mov
     f.Read("value", e.value);
     f.Read("scoreBonus", e.scoreBonus);
     f.Read("indexSound", e.indexSound);
-    ReadTemplateName(f, "Template_EnemyDestroy", e.Template_EnemyDestroy);
-    ReadTemplateName(f, "MONEYBonus", e.MONEYBonus);
-    ReadTemplateName(f, "ZeusEffect", e.ZeusEffect);
+    EffectTemplates::Names effects = e.effectTemplates.names();
+    ReadTemplateName(f, "Template_EnemyDestroy", effects.Template_EnemyDestroy);
+    ReadTemplateName(f, "MONEYBonus", effects.MONEYBonus);
+    ReadTemplateName(f, "ZeusEffect", effects.ZeusEffect);
+    e.effectTemplates = EffectTemplates(effects);
     if (e.speed < 0) f.Fail("speed", "must not be negative");
 });
 
@@ -150,13 +152,13 @@ float MoveEnemy::distanceToGoal() const {
 }
 
 void MoveEnemy::OnDestroyZeus() {
-    SpawnHere(ZeusEffect);
+    SpawnHere(effectTemplates.names().ZeusEffect);
     SpawnMoneyPopup();
 }
 
 void MoveEnemy::OnDestroy() {
     if (gameObject().scene().unloading()) return;  // nothing may be left behind in a scene that is going
-    SpawnHere(Template_EnemyDestroy);
+    SpawnHere(effectTemplates.names().Template_EnemyDestroy);
     SpawnMoneyPopup();
 }
 
@@ -165,7 +167,7 @@ GameObject* MoveEnemy::SpawnHere(const TemplateName& templateName) const {
 }
 
 void MoveEnemy::SpawnMoneyPopup() const {
-    if (GameObject* popup = SpawnHere(MONEYBonus)) holdout::MONEYBonus::Show(*popup, value);  // the class, not the template field
+    if (GameObject* popup = SpawnHere(effectTemplates.names().MONEYBonus)) MONEYBonus::Show(*popup, value);
 }
 
 }  // namespace holdout

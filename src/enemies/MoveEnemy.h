@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EffectTemplates.h"
 #include "enemies/SharedPath.h"
 #include "enemies/TemplateName.h"
 #include "level/LevelData.h"
@@ -57,9 +58,7 @@ public:
     int lastStype = 0;                // direction sprite shown now
     int scoreBonus = 0;               // score paid when killed
     int indexSound = 0;               // death-sound set in the sound manager
-    TemplateName Template_EnemyDestroy;  // death effect template
-    TemplateName MONEYBonus;             // money popup template
-    TemplateName ZeusEffect;             // lightning strike effect template
+    EffectTemplates effectTemplates;  // death effect, money popup and lightning strike effect
 
 private:
     void ShowHealthBar();
