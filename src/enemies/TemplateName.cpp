@@ -1,23 +1,11 @@
 #include "enemies/TemplateName.h"
 
-#include <mutex>
-#include <unordered_set>
+#include "platform/core/InternedString.h"
 
 namespace holdout {
-namespace {
-
-// Never destroyed: enemies may still read their names while objects go during program exit.
-const std::string& Interned(std::string_view name) {
-    static auto* names = new std::unordered_set<std::string>;
-    static std::mutex guard;
-    std::lock_guard lock(guard);
-    return *names->emplace(name).first;
-}
-
-}  // namespace
 
 TemplateName::TemplateName() : TemplateName(std::string_view{}) {}
 
-TemplateName::TemplateName(std::string_view name) : name_(&Interned(name)) {}
+TemplateName::TemplateName(std::string_view name) : name_(&InternedString(name)) {}
 
 }  // namespace holdout

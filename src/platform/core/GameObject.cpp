@@ -1,26 +1,17 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <mutex>
-#include <unordered_set>
 
 #include "platform/core/Engine.h"
+#include "platform/core/InternedString.h"
 #include "platform/core/Scene.h"
 
 namespace holdout {
 namespace {
 
-// Tags are few and objects many: each object points at the one string of its tag. The table is
-// never destroyed, so tags stay readable while objects go during program exit.
-const std::string& InternedTag(std::string_view tag) {
-    static auto* tags = new std::unordered_set<std::string>;
-    static std::mutex guard;
-    std::lock_guard lock(guard);
-    return *tags->emplace(tag).first;
-}
-
+// Tags are few and objects many: each object points at the one string of its tag.
 const std::string& UntaggedTag() {
-    static const std::string& untagged = InternedTag("Untagged");
+    static const std::string& untagged = InternedString("Untagged");
     return untagged;
 }
 
@@ -85,7 +76,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return ref;
 }
 
-void GameObject::SetTag(std::string_view tag) { tag_ = &InternedTag(tag); }
+void GameObject::SetTag(std::string_view tag) { tag_ = &InternedString(tag); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
