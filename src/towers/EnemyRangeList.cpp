@@ -75,7 +75,7 @@ void EnemyRangeList::Later(PositionChange change) {
 // has let it go cold.
 void EnemyRangeList::Settle() const {
     if (pending_.empty()) return;
-    auto handleAt = [this](std::size_t at) { return entries_[at].enemy.handle(); };
+    auto handleAt = HandleAt();
     for (const PositionChange& c : pending_) positions_.Prefetch(c.handle);
     for (const PositionChange& c : pending_) {
         if (c.position != kExit) {
@@ -109,7 +109,7 @@ void EnemyRangeList::Compact(const GameObject* destroyed) const {
     entries_.resize(kept);
     ReleaseSlack();
     positions_.Reset(kept);
-    auto handleAt = [this](std::size_t at) { return entries_[at].enemy.handle(); };
+    auto handleAt = HandleAt();
     for (std::size_t i = 0; i < kept; ++i) positions_.Add(entries_[i].enemy.handle(), i, handleAt);
     holes_ = 0;
 }

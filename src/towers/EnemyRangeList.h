@@ -81,6 +81,10 @@ private:
     // Closes the holes and, given a destroyed enemy, drops it and every entry no longer alive.
     void Compact(const GameObject* destroyed) const;
     void ReleaseSlack() const;
+    // How the position table reads a handle back from the entries.
+    auto HandleAt() const {
+        return [this](std::size_t at) { return entries_[at].enemy.handle(); };
+    }
 
     // An exit leaves a hole (an empty entry) instead of moving the entries behind it; the holes
     // close before the next read by index, so what a reader sees is the same. An exit finds its

@@ -74,10 +74,11 @@ void BuildFreeCoins(Transform& box, ShopCoins& store) {
     Button& free = ui::CaptionButton("IAPFreeCoins", card.transform(), {kCentre, {0, -160}, {210, 76}}, "ui/button_orange", "FREE");
     // The camera and the word side by side in the middle, the word growing away from it.
     Decor("Video", free.gameObject().transform(), {kCentre, {-40, 4}, {54, 54}}, "icons/video");
-    RectTransform& word = *free.gameObject().transform().Find("Text")->gameObject().GetComponent<RectTransform>();
-    word.anchoredPosition.x = 45;
-    word.sizeDelta.x = 96;
-    word.gameObject().GetComponent<Label>()->alignment = TextAlign::MiddleLeft;
+    Label& word = ui::CaptionOf(free);
+    RectTransform& wordRect = *word.gameObject().GetComponent<RectTransform>();
+    wordRect.anchoredPosition.x = 45;
+    wordRect.sizeDelta.x = 96;
+    word.alignment = TextAlign::MiddleLeft;
     store.IAPFreeCoins = &free;
 }
 

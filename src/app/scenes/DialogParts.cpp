@@ -38,15 +38,18 @@ void DialogMessage(const std::string& name, GameObject& box, const std::string& 
 }
 
 DialogButtons AddDialogButtons(GameObject& box, const std::string& actName, const std::string& actCaption,
-                               const std::string& safeName, const std::string& safeCaption) {
-    return {&CaptionButton(actName, box.transform(), {{0.5f, 0.5f}, {-120, -110}, {210, 76}}, "ui/button_red", actCaption),
-            &CaptionButton(safeName, box.transform(), {{0.5f, 0.5f}, {120, -110}, {210, 76}}, "ui/button_green", safeCaption)};
+                               const std::string& safeName, const std::string& safeCaption, Discards discards) {
+    const char* red = "ui/button_red";
+    const char* green = "ui/button_green";
+    bool actDiscards = discards == Discards::Act;
+    return {&CaptionButton(actName, box.transform(), {{0.5f, 0.5f}, {-120, -110}, {210, 76}}, actDiscards ? red : green, actCaption),
+            &CaptionButton(safeName, box.transform(), {{0.5f, 0.5f}, {120, -110}, {210, 76}}, actDiscards ? green : red, safeCaption)};
 }
 
 void FillConfirmDialog(ConfirmDialog& dialog, GameObject& layer, const ConfirmWords& words) {
     GameObject& box = DialogBox(words.box, layer, {560, 380}, words.title);
     DialogMessage(words.questionName, box, words.question);
-    DialogButtons buttons = AddDialogButtons(box, words.actName, words.actCaption, words.backName, words.backCaption);
+    DialogButtons buttons = AddDialogButtons(box, words.actName, words.actCaption, words.backName, words.backCaption, words.discards);
     dialog.act = buttons.act;
     dialog.Back = buttons.safe;
     dialog.box = &box;

@@ -29,19 +29,23 @@ GameObject& DialogBox(const std::string& name, GameObject& layer, Vec2 size, con
 // The question above a dialog's two buttons.
 void DialogMessage(const std::string& name, GameObject& box, const std::string& text);
 
-// The two buttons along the bottom of a dialog box: the one that acts left (red), the safe one right.
+// The two buttons along the bottom of a dialog box: the one that acts left, the other right. The
+// one that throws something away is red, the other green: the one that acts, unless the dialog
+// says it is the refusal.
+enum class Discards { Act, Back };
 struct DialogButtons {
     Button* act;
     Button* safe;
 };
 DialogButtons AddDialogButtons(GameObject& box, const std::string& actName, const std::string& actCaption,
-                               const std::string& safeName, const std::string& safeCaption);
+                               const std::string& safeName, const std::string& safeCaption, Discards discards = Discards::Act);
 
 // The names and words of a confirm dialog: its box and title, its question, its two buttons.
 struct ConfirmWords {
     std::string box, title;
     std::string questionName, question;
     std::string actName, actCaption, backName, backCaption;
+    Discards discards = Discards::Act;
 };
 // Builds the box of `dialog` (a component on `layer`) and hands it its parts.
 void FillConfirmDialog(ConfirmDialog& dialog, GameObject& layer, const ConfirmWords& words);

@@ -110,7 +110,7 @@ void AddWaveControls(LevelHud& hud, Transform& canvas) {
     // Where it stands is chosen with the slots in view (KeepOffSlots); the bottom-right corner first.
     hud.btn_NextWave = &ui::CaptionButton("btn_NextWave", canvas, {kBottomRight, {-130, 56}, {220, 80}}, "ui/button_orange", "NEXT WAVE");
     // The caption a little smaller than a button's usual, clear of the rounded ends.
-    hud.btn_NextWave->gameObject().transform().Find("Text")->gameObject().GetComponent<Label>()->fontSize = 29;
+    ui::CaptionOf(*hud.btn_NextWave).fontSize = 29;
 }
 
 // Each pair lies on one spot: normal speed over double speed, resume over pause. The spots are

@@ -1,7 +1,5 @@
 #include "app/scenes/MenuDialogs.h"
 
-#include <utility>
-
 #include "app/scenes/DialogParts.h"
 #include "app/scenes/InfoPanel.h"
 #include "app/scenes/SettingsPanel.h"
@@ -11,8 +9,6 @@
 #include "menus/Warning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "resume/LevelResume.h"
 
@@ -48,11 +44,11 @@ void BuildMenuWarning(Scene& scene) {
 ResumeLevel& BuildResumeDialog(Scene& scene) {
     GameObject& layer = ui::DialogCanvas(scene, "Panel_Resume", ui::DialogOrder::Resume);
     ResumeLevel& dialog = layer.AddComponent<ResumeLevel>();
+    // Here it is the refusal that throws something away, the kept level: it is the red button.
     ui::FillConfirmDialog(dialog, layer,
-                          {"Panel_DialogResume", "WELCOME BACK", "text_ResumeQuestion", "", "btn_ResumeLevel", "RESUME", "btn_DropLevel", "NO"});
+                          {"Panel_DialogResume", "WELCOME BACK", "text_ResumeQuestion", "", "btn_ResumeLevel", "RESUME", "btn_DropLevel", "NO",
+                           ui::Discards::Back});
     dialog.text_Question = dialog.box.Get()->transform().Find("text_ResumeQuestion")->gameObject().GetComponent<Label>();
-    // Here it is the refusal that throws something away, the kept level: the colours say so.
-    std::swap(dialog.act.Get()->gameObject().GetComponent<Image>()->sprite, dialog.Back.Get()->gameObject().GetComponent<Image>()->sprite);
     dialog.offer = &LevelResume::Instance();
     return dialog;
 }

@@ -46,6 +46,8 @@ Button& CaptionButton(const std::string& name, Transform& parent, const Place& p
     return object.AddComponent<Button>();
 }
 
+Label& CaptionOf(const Button& button) { return *button.gameObject().transform().Find("Text")->gameObject().GetComponent<Label>(); }
+
 Button& IconButton(const std::string& name, Transform& parent, const Place& place, const std::string& icon,
                    const std::string& sprite) {
     GameObject& object = Panel(name, parent, place, sprite);

@@ -37,6 +37,8 @@ Label& Text(const std::string& name, Transform& parent, const Place& place, cons
             Color color = kLightText);
 Button& CaptionButton(const std::string& name, Transform& parent, const Place& place, const std::string& sprite,
                       const std::string& caption);
+// The label a CaptionButton made for its caption.
+Label& CaptionOf(const Button& button);
 Button& IconButton(const std::string& name, Transform& parent, const Place& place, const std::string& icon,
                    const std::string& sprite = "ui/button_round");
 

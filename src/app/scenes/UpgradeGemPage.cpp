@@ -31,7 +31,7 @@ void BuildFreeGems(Transform& page, SceneShopController& shop) {
         Button& button = ui::CaptionButton(names[i], box.transform(), {kCentre, {0, 50 - static_cast<float>(i) * 100}, {220, 76}},
                                            "ui/button_orange", "+5");
         // The gem and its count side by side in the button's middle.
-        button.gameObject().transform().Find("Text")->gameObject().GetComponent<RectTransform>()->anchoredPosition.x = 26;
+        ui::CaptionOf(button).gameObject().GetComponent<RectTransform>()->anchoredPosition.x = 26;
         GameObject& gem = ui::Panel("Gem", button.gameObject().transform(), {kCentre, {-26, 4}, {44, 44}}, "icons/gem");
         gem.GetComponent<Image>()->raycastTarget = false;
         button.onClick.Add([&shop] { shop.VideoAds(); });

@@ -60,7 +60,7 @@ void BuildTabs(Transform& canvas, SceneShopController& shop) {
         shop.tabOpenMarks[i] = &mark;
         Button& button = ui::CaptionButton(tab.name, canvas, {kTop, {x, -160}, {280, 72}}, tab.sprite, tab.caption);
         button.onClick.Add([&shop, open = tab.open] { (shop.*open)(); });
-        shop.textButtonChoose[i] = button.gameObject().transform().Find("Text")->gameObject().GetComponent<Label>();
+        shop.textButtonChoose[i] = &ui::CaptionOf(button);
     }
 }
 
